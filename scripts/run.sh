@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds pelomar and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELOMAR_BUILD_TESTS=OFF -DPELOMAR_BUILD_BENCH=OFF
+cmake --build build -j"$(nproc)"
+exec ./build/pelomar "$@"

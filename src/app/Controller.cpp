@@ -1,0 +1,274 @@
+#include "app/Controller.h"
+
+#include "app/RandomSource.h"
+#include "app/ScoreFile.h"
+#include "explain/EquationInfo.h"
+#include "render/EquationRenderer.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTimer>
+
+const char *const Controller::scoreFileName = ScoreFile::fileName;
+
+namespace {
+constexpr int kStepDelayMs = 1300;
+constexpr int kMaximumWrongCandidates = 3;
+
+QQuickItem *findNamedItem(QObject *root, const char *name) {
+    if (!root) {
+        return nullptr;
+    }
+    return root->findChild<QQuickItem *>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+}
+} // namespace
+
+Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVersion(qVersion()) {
+    SolveStrategy::registerMetaType();
+    operatorChoices.clear();
+
+    if (!loadScores()) {
+        resetScore();
+    }
+
+    this->engine = engine;
+    QObject *window =
+        engine && !engine->rootObjects().isEmpty() ? engine->rootObjects().first() : nullptr;
+    QQuickItem *stepRepeater = findNamedItem(window, "stepRepeater");
+    QQuickItem *choiceOfFour = findNamedItem(window, "choiceOfFour");
+    QQuickItem *solvedRepeater = findNamedItem(window, "solvedRepeater");
+    renderer = new EquationRenderer(engine, stepRepeater, choiceOfFour, solvedRepeater);
+    for (QQuickItem *item : {choiceOfFour, stepRepeater, solvedRepeater}) {
+        if (item) {
+            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        }
+    }
+
+    mistakePool = QSharedPointer<MistakePool>::create();
+    mistakePool->fill();
+    mistakePool->shuffle();
+
+    for (int type : {1, 2, 3, 4}) {
+        operatorChoices.insert(type);
+    }
+
+    startANewTask();
+}
+
+Controller::~Controller() {
+    delete renderer;
+    renderer = nullptr;
+}
+
+int Controller::triedSteps() const {
+    return triedStepsPerDifficulty.value(m_difficulty, 0);
+}
+
+void Controller::setTriedSteps(int value) {
+    triedStepsPerDifficulty.insert(m_difficulty, value);
+    emit triedStepsChanged();
+}
+
+int Controller::successfulSteps() const {
+    return successfulStepsPerDifficulty.value(m_difficulty, 0);
+}
+
+void Controller::setSuccessfulSteps(int value) {
+    successfulStepsPerDifficulty.insert(m_difficulty, value);
+    emit successfulStepsChanged();
+}
+
+void Controller::setSolvedEquations(int value) {
+    m_solvedEquations = value;
+    emit solvedEquationsChanged();
+}
+
+void Controller::setFlawlesslySolvedEquations(int value) {
+    m_flawlesslySolvedEquations = value;
+    emit flawlesslySolvedEquationsChanged();
+}
+
+void Controller::setDifficulty(int value) {
+    m_difficulty = value;
+    // The two counters shown are those of the difficulty, so they change with it.
+    emit difficultyChanged();
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+}
+
+void Controller::setShowCautionaryBrackets(bool value) {
+    m_showCautionaryBrackets = value;
+    emit showCautionaryBracketsChanged();
+}
+
+void Controller::setQtVersion(const QString &value) {
+    m_qtVersion = value;
+    emit qtVersionChanged();
+}
+
+void Controller::setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value) {
+    if (value == m_currentSolveStrategy) {
+        return;
+    }
+    m_currentSolveStrategy = std::move(value);
+    emit currentSolveStrategyChanged(m_currentSolveStrategy);
+}
+
+void Controller::startANewTask() {
+    if (waitingForNextStep) {
+        return;
+    }
+    steps.clear();
+    renderer->setSolvedVisible(false);
+    renderer->clearHighlights();
+
+    int leftDepth = 1;
+    int rightDepth = 1;
+    if (m_difficulty == 1) {
+        leftDepth = 2;
+    } else if (m_difficulty == 2) {
+        leftDepth = 2;
+        rightDepth = 2;
+    }
+    steps.append(generateEquation(leftDepth, rightDepth));
+
+    renderer->setHighlight(unknownVariable, QColor(Qt::red));
+    renderer->showSteps(steps);
+    renderer->clearMarks();
+    prepareChoices();
+}
+
+void Controller::prepareChoices() {
+    QSharedPointer<Equation> correct = currentEquation()->clone();
+    setCurrentSolveStrategy(correct->solve(unknownVariable));
+
+    QList<QSharedPointer<Equation>> candidates =
+        buildWrongCandidates(currentEquation(), kMaximumWrongCandidates);
+    const int position = RandomSource::next() % (candidates.size() + 1);
+    candidates.insert(position, correct);
+    correctButton = position;
+
+    mistakeTypeByButton.clear();
+    for (int i = 0; i < candidates.size(); ++i) {
+        mistakeTypeByButton.insert(i, static_cast<int>(candidates.at(i)->mistakeType()));
+    }
+    renderer->showChoices(candidates);
+}
+
+QList<QSharedPointer<Equation>>
+Controller::buildWrongCandidates(const QSharedPointer<Equation> &equation, int maximum) {
+    QList<QSharedPointer<Equation>> candidates;
+
+    QSharedPointer<Expression> side;
+    if (containsVariable(equation->left(), unknownVariable)) {
+        side = equation->left();
+    } else if (containsVariable(equation->right(), unknownVariable)) {
+        side = equation->right();
+    }
+    const QSharedPointer<Operator> op = side.objectCast<Operator>();
+    const OperatorType type = op ? op->type() : OperatorType::UNDEFINED;
+
+    MistakeType kind = MistakeType::UNDEFINED_MISTAKE;
+    do {
+        kind = mistakePool->draw(type);
+        QSharedPointer<Equation> candidate = equation->clone();
+        if (candidate->solveWrong(unknownVariable, kind)) {
+            candidates.append(candidate);
+        }
+        mistakePool->removeType(kind);
+    } while (candidates.size() < maximum && kind != MistakeType::UNDEFINED_MISTAKE);
+
+    mistakePool->fill();
+    return candidates;
+}
+
+void Controller::buttonClicked(int number) {
+    if (waitingForNextStep) {
+        return;
+    }
+    if (number == correctButton) {
+        QSharedPointer<Equation> next = currentEquation()->clone();
+        next->solve(unknownVariable);
+        if (next->isSolved(unknownVariable)) {
+            // The celebration starts with the click, not when the step is shown.
+            renderer->setSolvedVisible(true);
+        }
+        triedStepsPerDifficulty[m_difficulty] += 1;
+        successfulStepsPerDifficulty[m_difficulty] += 1;
+        waitingForNextStep = true;
+        renderer->markCorrect(number, true);
+        // Bound to this object, so the call is dropped if the Controller is gone.
+        QTimer::singleShot(kStepDelayMs, this, &Controller::displayOneMoreStep);
+    } else {
+        triedStepsPerDifficulty[m_difficulty] += 1;
+        renderer->markWrong(number, true);
+    }
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+    saveScores();
+}
+
+void Controller::displayOneMoreStep() {
+    renderer->clearMarks();
+    if (currentEquation()->isSolved(unknownVariable)) {
+        qDebug() << "we shouldn't come along here";
+        waitingForNextStep = false;
+        return;
+    }
+    QSharedPointer<Equation> next = currentEquation()->clone();
+    next->solve(unknownVariable);
+    steps.append(next);
+    renderer->showSteps(steps);
+
+    if (next->isSolved(unknownVariable)) {
+        renderer->showChoices({});
+        m_solvedEquations += 1;
+        emit solvedEquationsChanged();
+    } else {
+        prepareChoices();
+    }
+    waitingForNextStep = false;
+}
+
+bool Controller::loadScores() {
+    QFile file(ScoreFile::path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Couldn't open file for reading.";
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    return ScoreFile::parse(content, triedStepsPerDifficulty, successfulStepsPerDifficulty);
+}
+
+void Controller::saveScores() {
+    const QByteArray content =
+        ScoreFile::serialize(triedStepsPerDifficulty, successfulStepsPerDifficulty);
+    if (!ScoreFile::write(ScoreFile::path(), content)) {
+        // The counters stay in memory; the next save tries again.
+        qWarning() << "Couldn't open file for writing.";
+    }
+}
+
+void Controller::resetScore() {
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        successfulStepsPerDifficulty.insert(difficulty, 0);
+        triedStepsPerDifficulty.insert(difficulty, 0);
+    }
+    saveScores();
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+}
+
+QString Controller::mistakeInfoContent(int buttonNumber) {
+    const auto type = static_cast<MistakeType>(mistakeTypeByButton.value(buttonNumber, 0));
+    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
+}
+
+QString Controller::solveStrategyInfoContent() {
+    return EquationInfo::solveStrategyText(m_currentSolveStrategy);
+}
+
+#include "moc_Controller.cpp"

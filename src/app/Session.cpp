@@ -1,0 +1,58 @@
+#include "app/Session.h"
+
+#include "app/Controller.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTranslator>
+
+Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTranslator>()) {
+    // Tries pelomar_<language>.qm from the most to the least specific form of each
+    // user-interface language, then pelomar.qm.
+    if (m_translator->load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
+                           QStringLiteral(":/translations/"))) {
+        m_translatorInstalled = QCoreApplication::installTranslator(m_translator.get());
+    } else {
+        qDebug().noquote() << QStringLiteral("cannot load translator ") + QLocale::system().name() +
+                                  QStringLiteral(" check content of translations.qrc");
+    }
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->load(mainDocument);
+    if (m_engine->rootObjects().isEmpty()) {
+        return;
+    }
+
+    // The window must exist first: the Controller looks up its items while constructed.
+    m_controller = std::make_unique<Controller>(m_engine.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
+}
+
+Session::~Session() {
+    // Controller first: it works on items that the engine's window owns.
+    m_controller.reset();
+    m_engine.reset();
+    m_translator.reset();
+}
+
+QQuickWindow *Session::window() const {
+    if (!m_engine || m_engine->rootObjects().isEmpty()) {
+        return nullptr;
+    }
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+}
+
+int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication application(argc, argv);
+    Session session(mainDocument);
+    if (!session.hasWindow()) {
+        return -1;
+    }
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,7 @@
+#include "app/Session.h"
+
+#include <QUrl>
+
+int main(int argc, char *argv[]) {
+    return runPelomar(argc, argv, QUrl(QStringLiteral("qrc:/main.qml")));
+}

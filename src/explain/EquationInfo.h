@@ -1,0 +1,21 @@
+#pragma once
+
+#include "explain/Mistake.h"
+#include "explain/SolveStrategy.h"
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+// Composes the HTML explanations of mistakes and the hints for the next step, in the
+// language of the installed catalogue (translation context "EquationInfo").
+class EquationInfo : public QObject {
+    Q_OBJECT
+public:
+    static QString mistakeText(MistakeType type, const QString &variableName);
+    static QString solveStrategyText(QSharedPointer<SolveStrategy> strategy);
+    static QString solveStrategyIntro(QSharedPointer<SolveStrategy> strategy);
+
+private:
+    EquationInfo() = default;
+};

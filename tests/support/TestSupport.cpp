@@ -1,0 +1,69 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtGlobal>
+
+ScopedWorkingDir::ScopedWorkingDir() : m_previous(QDir::currentPath()) {
+    QDir::setCurrent(m_dir.path());
+}
+
+ScopedWorkingDir::~ScopedWorkingDir() {
+    QDir::setCurrent(m_previous);
+}
+
+namespace {
+QStringList &collected() {
+    static QStringList list;
+    return list;
+}
+QtMessageHandler previousHandler = nullptr;
+
+void guardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    const bool fromDocument =
+        QString::fromUtf8(context.file ? context.file : "").startsWith("qrc:") ||
+        message.contains(QLatin1String("qrc:/"));
+    if (fromDocument && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg))
+        collected().append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void QmlWarningGuard::install() {
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(guardHandler);
+}
+
+QStringList QmlWarningGuard::warnings() {
+    return collected();
+}
+
+void QmlWarningGuard::clear() {
+    collected().clear();
+}
+
+QQuickItem *TestUi::findItem(QQuickWindow *window, const QString &objectName) {
+    if (!window)
+        return nullptr;
+    return window->contentItem()->findChild<QQuickItem *>(objectName);
+}
+
+void TestUi::clickItem(QQuickItem *item) {
+    QVERIFY(item);
+    QQuickWindow *window = item->window();
+    QVERIFY(window);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+bool TestUi::saveScreenshot(QQuickWindow *window, const QString &path) {
+    if (!window)
+        return false;
+    const QImage image = window->grabWindow();
+    return !image.isNull() && image.save(path);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Makes a fresh temporary folder the working directory for as long as it lives, so a
+// test never touches a real "score.json".
+class ScopedWorkingDir {
+public:
+    ScopedWorkingDir();
+    ~ScopedWorkingDir();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Collects every warning that a QML document of the program (a qrc: URL) writes, so a
+// window test can fail on it. Install once per test process, then check warnings().
+namespace QmlWarningGuard {
+void install();
+QStringList warnings();
+void clear();
+} // namespace QmlWarningGuard
+
+namespace TestUi {
+// Finds a descendant item of the window's content by object name.
+QQuickItem *findItem(QQuickWindow *window, const QString &objectName);
+// A left click at the centre of the item, through the window as a learner's click.
+void clickItem(QQuickItem *item);
+// Renders the window and writes it to a PNG; returns whether it worked.
+bool saveScreenshot(QQuickWindow *window, const QString &path);
+} // namespace TestUi
