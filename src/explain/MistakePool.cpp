@@ -1,0 +1,62 @@
+#include "explain/MistakePool.h"
+
+#include "app/RandomSource.h"
+
+#include <QDateTime>
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+constexpr int kEntriesPerKind = 10;
+constexpr int kShufflePasses = 3;
+} // namespace
+
+MistakePool::MistakePool() {
+    // The one place that seeds the process-wide source: whole seconds since the epoch.
+    const qint64 seconds = QDateTime::currentMSecsSinceEpoch() / 1000;
+    RandomSource::seed(static_cast<quint32>(seconds));
+}
+
+void MistakePool::fill() {
+    m_pool.resize(0);
+    const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
+    for (int i = 0; i < kinds.keyCount(); ++i) {
+        const int value = kinds.value(i);
+        if (value < 1 || value > 20) {
+            continue;
+        }
+        for (int n = 0; n < kEntriesPerKind; ++n) {
+            m_pool.append(QSharedPointer<Mistake>::create(static_cast<MistakeType>(value)));
+        }
+    }
+}
+
+void MistakePool::shuffle() {
+    for (int pass = 0; pass < kShufflePasses; ++pass) {
+        std::random_device device;
+        std::mt19937 engine(device());
+        std::shuffle(m_pool.begin(), m_pool.end(), engine);
+    }
+}
+
+MistakeType MistakePool::draw(OperatorType type) {
+    // Every entry looked at leaves the pool, fitting or not, until the next fill().
+    while (!m_pool.isEmpty()) {
+        const int position = RandomSource::next() % m_pool.size();
+        const QSharedPointer<Mistake> entry = m_pool.takeAt(position);
+        if (entry->appliesTo(type)) {
+            return entry->mistakeType();
+        }
+    }
+    return MistakeType::UNDEFINED_MISTAKE;
+}
+
+void MistakePool::removeType(MistakeType type) {
+    m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(),
+                                [type](const QSharedPointer<Mistake> &entry) {
+                                    return entry->mistakeType() == type;
+                                }),
+                 m_pool.end());
+}
