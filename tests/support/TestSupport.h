@@ -22,7 +22,8 @@ private:
 };
 
 // Collects every warning that a QML document of the program (a qrc: URL) writes, so a
-// window test can fail on it. Install once per test process, then check warnings().
+// window test can fail on it. Install from initTestCase() (after QtTest has installed its
+// own handler, to which it passes every message on), then check warnings().
 namespace QmlWarningGuard {
 void install();
 QStringList warnings();

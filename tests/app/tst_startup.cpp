@@ -1,0 +1,128 @@
+#include "app/Controller.h"
+#include "app/Session.h"
+
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+// The process runs the whole program on a document that cannot be loaded when started
+// with this variable set, so that its exit code can be checked.
+const char *const kRunBrokenEnv = "PELOMAR_TEST_RUN_BROKEN";
+const char *const kBrokenDocument = "qrc:/no-such-document.qml";
+
+const char *const kGermanHint = "<p>That's wrong.</p>";
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QmlWarningGuard::install(); }
+    void brokenDocumentExitsWithMinusOneAndLeavesScoresAlone();
+    void brokenDocumentCreatesNoController();
+    void realDocumentShowsTheWindow();
+    void catalogueFollowsTheLocale_data();
+    void catalogueFollowsTheLocale();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+};
+
+void TestStartup::brokenDocumentExitsWithMinusOneAndLeavesScoresAlone() {
+    ScopedWorkingDir dir;
+    const QByteArray previous = "{ \"kept\": \"as it was\" }";
+    {
+        QFile file(dir.filePath("score.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 255); // -1 as the shell sees it
+
+    QFile file(dir.filePath("score.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), previous);
+}
+
+void TestStartup::brokenDocumentCreatesNoController() {
+    ScopedWorkingDir dir;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no-such-document"));
+    Session session{QUrl(QString::fromLatin1(kBrokenDocument))};
+    QVERIFY(!session.hasWindow());
+    QVERIFY(!session.controller());
+    QVERIFY(!QFile::exists(dir.filePath("score.json")));
+}
+
+void TestStartup::realDocumentShowsTheWindow() {
+    ScopedWorkingDir dir;
+    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
+    QmlWarningGuard::clear();
+    Session session;
+    QVERIFY(session.hasWindow());
+    QQuickWindow *window = session.window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->title(), QStringLiteral("pelomar"));
+    for (const char *name : {"stepRepeater", "choiceOfFour", "solvedRepeater"}) {
+        QVERIFY2(TestUi::findItem(window, QString::fromLatin1(name)), name);
+    }
+    QVERIFY(QFile::exists(dir.filePath("score.json")));
+    QTest::qWait(200);
+    QVERIFY2(QmlWarningGuard::warnings().isEmpty(),
+             qPrintable(QmlWarningGuard::warnings().join('\n')));
+    TestUi::saveScreenshot(window, QDir::temp().filePath("pelomar-startup.png"));
+}
+
+void TestStartup::catalogueFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("German") << "de_DE" << true;
+    QTest::newRow("French") << "fr_FR" << true;
+    QTest::newRow("Portuguese") << "pt_PT" << true;
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << true;
+    QTest::newRow("English") << "en_GB" << false;
+    QTest::newRow("Japanese") << "ja_JP" << false;
+}
+
+void TestStartup::catalogueFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(bool, translated);
+    ScopedWorkingDir dir;
+    QLocale::setDefault(QLocale(locale));
+    // The message-less catalogues may or may not count as loaded; either way the learner
+    // reads the source texts.
+    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
+    Session session;
+    QVERIFY(session.hasWindow());
+    const QString text = QCoreApplication::translate("EquationInfo", kGermanHint);
+    if (translated) {
+        QVERIFY(session.translatorInstalled());
+        QVERIFY2(text != QLatin1String(kGermanHint), qPrintable(locale));
+        QVERIFY(!text.isEmpty());
+    } else {
+        QCOMPARE(text, QString::fromLatin1(kGermanHint));
+    }
+}
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsSet(kRunBrokenEnv)) {
+        return runPelomar(argc, argv, QUrl(QString::fromLatin1(kBrokenDocument)));
+    }
+    QGuiApplication application(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
