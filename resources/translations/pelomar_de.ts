@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand, that did not contain our variable %1 to the opposite side of the equation. But instead of subtracting it there, it appears as a divisor.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, steht er dort aber als Nenner.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, erscheint er aber als Nenner.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operator for addition is subtraction.&lt;/p&gt;</source>
