@@ -1,0 +1,61 @@
+#pragma once
+
+// The program side of the kill test: saves the counters in a loop, each save with values
+// that follow from its number, and reports every save that completed on standard output.
+
+#include "app/ScoreFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QString>
+
+#include <unistd.h>
+
+namespace SaveLoop {
+
+// The file that save number n writes: every member follows from n, so a file that mixes two
+// saves or lost its end cannot pass for a complete one.
+inline QByteArray contentOf(int n) {
+    const QHash<int, int> tried{{0, n}, {1, 2 * n + 1}, {2, 3 * n + 2}};
+    const QHash<int, int> successful{{0, n / 2}, {1, n / 3 + 7}, {2, n / 5 + 11}};
+    return ScoreFile::serialize(tried, successful);
+}
+
+// The save number of a file that reads back, -1 for one that does not.
+inline int numberOf(const QByteArray &content) {
+    QHash<int, int> tried;
+    QHash<int, int> successful;
+    if (!ScoreFile::parse(content, tried, successful)) {
+        return -1;
+    }
+    return tried.value(0);
+}
+
+// Continues from the number found in "score.json" of the folder and saves until killed.
+// Writes each completed number as one line with write(2), so nothing is left in a buffer.
+inline int run(const QString &folder) {
+    if (!QDir::setCurrent(folder)) {
+        return 3;
+    }
+    int n = 0;
+    QFile existing(ScoreFile::path());
+    if (existing.open(QIODevice::ReadOnly)) {
+        n = qMax(0, numberOf(existing.readAll()));
+        existing.close();
+    }
+    for (;;) {
+        ++n;
+        if (!ScoreFile::write(ScoreFile::path(), contentOf(n))) {
+            return 2;
+        }
+        const QByteArray line = QByteArray::number(n) + '\n';
+        if (::write(STDOUT_FILENO, line.constData(), static_cast<size_t>(line.size())) !=
+            line.size()) {
+            return 4;
+        }
+    }
+}
+
+} // namespace SaveLoop
