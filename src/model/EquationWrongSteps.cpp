@@ -1,0 +1,303 @@
+// The wrong steps: each imitates one typical learner mistake while moving a term across
+// the relation. Like the correct step they rewrite this equation in place and reuse the
+// existing subtrees; only the operator nodes that the mistake needs are new.
+
+#include "model/Equation.h"
+
+#include <QDebug>
+
+namespace {
+
+QSharedPointer<Operator> asOperator(const QSharedPointer<Expression> &e) {
+    return e.dynamicCast<Operator>();
+}
+
+bool isOneOf(OperatorType type, OperatorType first, OperatorType second) {
+    return type == first || type == second;
+}
+
+// Which child of a commutative operator stays with the variable and which one moves.
+// The left child wins when both contain the variable.
+struct KeptAndMoved {
+    QSharedPointer<Expression> kept;
+    QSharedPointer<Expression> moved;
+    bool found = false;
+};
+
+KeptAndMoved commutativeSplit(const QSharedPointer<Variable> &v,
+                              const QSharedPointer<Operator> &op) {
+    KeptAndMoved split;
+    if (containsVariable(op->left(), v)) {
+        split.kept = op->left();
+        split.moved = op->right();
+        split.found = true;
+    } else if (containsVariable(op->right(), v)) {
+        split.kept = op->right();
+        split.moved = op->left();
+        split.found = true;
+    }
+    return split;
+}
+
+// The operand of a product or quotient that is a bracket around the variable: the left
+// one if it is such an operator, else the right one.
+struct Bracket {
+    QSharedPointer<Operator> node;
+    QSharedPointer<Expression> factor;
+    bool first = false;
+};
+
+Bracket findBracket(const QSharedPointer<Variable> &v, const QSharedPointer<Operator> &op) {
+    Bracket bracket;
+    const QSharedPointer<Operator> left = asOperator(op->left());
+    const QSharedPointer<Operator> right = asOperator(op->right());
+    if (!left.isNull() && containsVariable(left, v)) {
+        bracket.node = left;
+        bracket.factor = op->right();
+        bracket.first = true;
+    } else if (!right.isNull() && containsVariable(right, v)) {
+        bracket.node = right;
+        bracket.factor = op->left();
+        bracket.first = false;
+    }
+    return bracket;
+}
+
+} // namespace
+
+bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistakeType) {
+    if (isSolved(v))
+        return false;
+
+    ExprPtr variableSide;
+    ExprPtr other;
+    if (containsVariable(m_left, v)) {
+        variableSide = m_left;
+        other = m_right;
+    } else if (containsVariable(m_right, v)) {
+        variableSide = m_right;
+        other = m_left;
+    } else {
+        return false;
+    }
+
+    // A side that contains the variable without being it is an operator.
+    const OpPtr op = asOperator(variableSide);
+    if (op.isNull())
+        return false;
+
+    bool made = false;
+    switch (mistakeType) {
+    case MistakeType::ADD_INVERSE:
+    case MistakeType::MUL_INVERSE:
+        made = solveWrongAddOrMulInverse(v, op, other);
+        break;
+    case MistakeType::SUB_INVERSE:
+    case MistakeType::DIV_INVERSE:
+        made = solveWrongSubOrDivInverse(v, op, other);
+        break;
+    case MistakeType::SQU_INVERSE:
+    case MistakeType::SQT_INVERSE:
+        made = solveWrongSquOrSqtInverse(v, op, other);
+        break;
+    case MistakeType::SUB_INVERSE_THE_REMAINING:
+    case MistakeType::DIV_INVERSE_THE_REMAINING:
+        made = solveWrongSubOrDivInverseTheRemaining(v, op, other);
+        break;
+    case MistakeType::ADD_CROSSCHANGE_OPERATOR:
+    case MistakeType::MUL_CROSSCHANGE_OPERATOR:
+        made = solveWrongCrossChangeOperatorAddOrMul(v, op, other);
+        break;
+    case MistakeType::SUB_CROSSCHANGE_OPERATOR:
+    case MistakeType::DIV_CROSSCHANGE_OPERATOR:
+        made = solveWrongCrossChangeOperatorSubOrDiv(v, op, other);
+        break;
+    case MistakeType::ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER:
+    case MistakeType::SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER:
+        made = solveWrongAddOrSubBeforeMulSwapOperatorOrder(v, op, other);
+        break;
+    case MistakeType::ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER:
+    case MistakeType::SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER:
+        made = solveWrongAddOrSubBeforeDivSwapOperatorOrder(v, op, other);
+        break;
+    case MistakeType::ADD_IN_MUL_DISTRIBUTIVE_LAW:
+    case MistakeType::ADD_IN_DIV_DISTRIBUTIVE_LAW:
+        made = solveWrongAddInMulOrDivDistributiveLaw(v, op, other);
+        break;
+    case MistakeType::SUB_IN_MUL_DISTRIBUTIVE_LAW:
+    case MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW:
+        made = solveWrongSubInMulOrDivDistributiveLaw(v, op, other);
+        break;
+    case MistakeType::UNDEFINED_MISTAKE:
+        break;
+    }
+
+    // Unlike the correct step, both rules go over both sides, every call made: a wrong
+    // step may leave a double fraction or double subtraction on either side.
+    simplifyDoubleFraction(m_left);
+    simplifyDoubleFraction(m_right);
+    simplifyDoubleSubtraction(m_left);
+    simplifyDoubleSubtraction(m_right);
+
+    if (!made)
+        return false;
+    m_mistakeType = mistakeType;
+    return true;
+}
+
+bool Equation::solveWrongAddOrMulInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    const KeptAndMoved split = commutativeSplit(v, op);
+    if (!split.found) {
+        qDebug() << "solveWrongAddOrMulInverse returns false";
+        return false;
+    }
+    // The operation is carried over as it is instead of being inverted.
+    place(op, split.kept, QSharedPointer<Operator>::create(op->type(), other, split.moved));
+    return true;
+}
+
+bool Equation::solveWrongSubOrDivInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v)) {
+        qDebug() << "solveWrongSubOrDivInverse returns false";
+        return false;
+    }
+    place(op, op->left(), QSharedPointer<Operator>::create(op->type(), other, op->right()));
+    return true;
+}
+
+bool Equation::solveWrongSquOrSqtInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    if (!containsVariable(op->left(), v)) {
+        qDebug() << "solveWrongSquOrSqtInverse returns false";
+        return false;
+    }
+    // The common placement, not the correct step's "base always left".
+    place(op, op->left(), QSharedPointer<Operator>::create(op->type(), other, op->right()));
+    return true;
+}
+
+bool Equation::solveWrongSubOrDivInverseTheRemaining(const VarPtr &v, const OpPtr &op,
+                                                     const ExprPtr &other) {
+    // The minuend or dividend moves and the variable's operand is left alone, as if the
+    // minus sign or fraction line belonged to nothing.
+    if (!containsVariable(op->right(), v))
+        return false;
+    place(op, op->right(), QSharedPointer<Operator>::create(op->type(), other, op->left()));
+    return true;
+}
+
+bool Equation::solveWrongCrossChangeOperatorAddOrMul(const VarPtr &v, const OpPtr &op,
+                                                     const ExprPtr &other) {
+    const KeptAndMoved split = commutativeSplit(v, op);
+    if (!split.found) {
+        qDebug() << "solveWrongCrossChangeOperatorAddOrMul returns false";
+        return false;
+    }
+    // Undoing the operation of the other level: a sum divided off, a product subtracted.
+    const OperatorType type = Operator::inverseType(op->crossChangeType());
+    place(op, split.kept, QSharedPointer<Operator>::create(type, other, split.moved));
+    return true;
+}
+
+bool Equation::solveWrongCrossChangeOperatorSubOrDiv(const VarPtr &v, const OpPtr &op,
+                                                     const ExprPtr &other) {
+    if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v)) {
+        qDebug() << "solveWrongCrossChangeOperatorSubOrDiv returns false";
+        return false;
+    }
+    const OperatorType type = Operator::inverseType(op->crossChangeType());
+    place(op, op->left(), QSharedPointer<Operator>::create(type, other, op->right()));
+    return true;
+}
+
+bool Equation::solveWrongAddOrSubBeforeMulSwapOperatorOrder(const VarPtr &v, const OpPtr &op,
+                                                            const ExprPtr &other) {
+    const OpPtr product = asOperator(op->left());
+    if (product.isNull() || !isOneOf(op->type(), OperatorType::ADD, OperatorType::SUB) ||
+        product->type() != OperatorType::MUL)
+        return false;
+
+    // The factor without the variable is divided off first; if neither factor holds the
+    // variable (it sits in op's right operand), the left factor goes.
+    ExprPtr withVariable = product->right();
+    ExprPtr coefficient = product->left();
+    if (containsVariable(product->left(), v)) {
+        withVariable = product->left();
+        coefficient = product->right();
+    }
+    const auto inner = QSharedPointer<Operator>::create(op->type(), withVariable, op->right());
+    const auto outer = QSharedPointer<Operator>::create(OperatorType::DIV, other, coefficient);
+    place(op, inner, outer);
+    return true;
+}
+
+bool Equation::solveWrongAddOrSubBeforeDivSwapOperatorOrder(const VarPtr &, const OpPtr &op,
+                                                            const ExprPtr &other) {
+    const OpPtr quotient = asOperator(op->left());
+    if (quotient.isNull() || !isOneOf(op->type(), OperatorType::ADD, OperatorType::SUB) ||
+        quotient->type() != OperatorType::DIV)
+        return false;
+
+    // The divisor is multiplied over first, wherever the variable sits.
+    const auto inner = QSharedPointer<Operator>::create(op->type(), quotient->left(), op->right());
+    const auto outer =
+        QSharedPointer<Operator>::create(OperatorType::MUL, other, quotient->right());
+    place(op, inner, outer);
+    return true;
+}
+
+bool Equation::solveWrongAddInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op,
+                                                      const ExprPtr &other) {
+    if (!isOneOf(op->type(), OperatorType::MUL, OperatorType::DIV))
+        return false;
+    const Bracket bracket = findBracket(v, op);
+    if (bracket.node.isNull() || bracket.node->type() != OperatorType::ADD)
+        return false;
+
+    ExprPtr withVariable;
+    ExprPtr summand;
+    if (containsVariable(bracket.node->left(), v)) {
+        withVariable = bracket.node->left();
+        summand = bracket.node->right();
+    } else if (containsVariable(bracket.node->right(), v)) {
+        withVariable = bracket.node->right();
+        summand = bracket.node->left();
+    } else {
+        return false;
+    }
+    if (withVariable.isNull() || summand.isNull() || bracket.factor.isNull() || other.isNull())
+        return false;
+
+    // The summand leaves the bracket as if the factor did not apply to it; the factor
+    // keeps its position.
+    const auto outer = QSharedPointer<Operator>::create(OperatorType::SUB, other, summand);
+    const auto inner =
+        bracket.first ? QSharedPointer<Operator>::create(op->type(), withVariable, bracket.factor)
+                      : QSharedPointer<Operator>::create(op->type(), bracket.factor, withVariable);
+    place(op, inner, outer);
+    return true;
+}
+
+bool Equation::solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op,
+                                                      const ExprPtr &other) {
+    if (!isOneOf(op->type(), OperatorType::MUL, OperatorType::DIV))
+        return false;
+    const Bracket bracket = findBracket(v, op);
+    if (bracket.node.isNull() || bracket.node->type() != OperatorType::SUB)
+        return false;
+
+    const ExprPtr minuend = bracket.node->left();
+    const ExprPtr subtrahend = bracket.node->right();
+    if (!containsVariable(minuend, v) && !containsVariable(subtrahend, v))
+        return false;
+    if (minuend.isNull() || subtrahend.isNull() || bracket.factor.isNull() || other.isNull())
+        return false;
+
+    // The subtrahend is added to the other side, even when it holds the variable, and the
+    // minuend takes the bracket's place.
+    const auto outer = QSharedPointer<Operator>::create(OperatorType::ADD, other, subtrahend);
+    const auto inner = bracket.first
+                           ? QSharedPointer<Operator>::create(op->type(), minuend, bracket.factor)
+                           : QSharedPointer<Operator>::create(op->type(), bracket.factor, minuend);
+    place(op, inner, outer);
+    return true;
+}
