@@ -1,4 +1,38 @@
-import QtQuick 2.0
+import QtQuick 2.9
+import QtQuick.Controls 2.4
 
-Item {
+// The explanation dialog, reused for the hint of the current step and for the explanation
+// of a wrong answer; whoever opens it sets the title and the HTML content first.
+Dialog {
+    id: equationInfoDialog
+
+    property alias content: textItem.text
+
+    width: appWindow.width * 3 / 4
+    height: appWindow.height * 3 / 4
+    x: (appWindow.width - width) / 2
+    y: (appWindow.height - height) / 2
+    focus: true
+
+    standardButtons: Dialog.Ok
+    footer: DialogButtonBox {
+        standardButtons: DialogButtonBox.Ok
+    }
+
+    ScrollView {
+        id: scrollViewEquationInfo
+        objectName: "scrollViewEquationInfo"
+        width: equationInfoDialog.availableWidth
+        height: equationInfoDialog.availableHeight
+        contentWidth: width
+        clip: true
+
+        Text {
+            id: textItem
+            objectName: "equationInfoText"
+            width: scrollViewEquationInfo.width
+            wrapMode: Text.Wrap
+            textFormat: Text.RichText
+        }
+    }
 }
