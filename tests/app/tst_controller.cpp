@@ -103,7 +103,6 @@ void TestController::metaObjectOrder() {
     }
     QCOMPARE(QByteArray(meta.property(meta.propertyOffset() + 7).typeName()),
              QByteArray("QSharedPointer<SolveStrategy>"));
-    QVERIFY(QMetaType::type("QSharedPointer<SolveStrategy>") != QMetaType::UnknownType);
 }
 
 void TestController::initialValues() {
@@ -121,6 +120,7 @@ void TestController::initialValues() {
     // The About dialog states the version the program runs on.
     QCOMPARE(controller->qtVersion(), QString::fromLatin1(qVersion()));
     QVERIFY(controller->currentSolveStrategy());
+    QVERIFY(QMetaType::type("QSharedPointer<SolveStrategy>") != QMetaType::UnknownType);
 }
 
 void TestController::publishedToTheDocuments() {

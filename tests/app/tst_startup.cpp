@@ -46,7 +46,7 @@ void TestStartup::brokenDocumentExitsWithMinusOneAndLeavesScoresAlone() {
     environment.insert(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
-    process.start(QCoreApplication::applicationFilePath(), {});
+    process.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 255); // -1 as the shell sees it

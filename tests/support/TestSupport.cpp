@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QSet>
+
 #include <QDir>
 #include <QImage>
 #include <QMutex>
@@ -50,7 +52,26 @@ void QmlWarningGuard::clear() {
 QQuickItem *TestUi::findItem(QQuickWindow *window, const QString &objectName) {
     if (!window)
         return nullptr;
-    return window->contentItem()->findChild<QQuickItem *>(objectName);
+    // Items declared in the window are QObject children of the window, those of popups
+    // live in the overlay, and views reparent their content visually: walk both trees.
+    QList<QObject *> pending{window, window->contentItem()};
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (item && item->objectName() == objectName)
+            return item;
+        pending.append(object->children());
+        if (item) {
+            const QList<QQuickItem *> visualChildren = item->childItems();
+            for (QQuickItem *child : visualChildren)
+                pending.append(child);
+        }
+    }
+    return nullptr;
 }
 
 void TestUi::clickItem(QQuickItem *item) {
