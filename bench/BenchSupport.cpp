@@ -1,0 +1,129 @@
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace Bench {
+
+WorkingDir::WorkingDir() : m_previous(QDir::currentPath()) {
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkingDir::~WorkingDir() {
+    QDir::setCurrent(m_previous);
+}
+
+double percentile(QVector<double> samples, double p) {
+    if (samples.isEmpty()) {
+        return 0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const int rank = std::max(1, static_cast<int>(std::ceil(p / 100.0 * samples.size())));
+    return samples.at(std::min(rank, static_cast<int>(samples.size())) - 1);
+}
+
+long residentKiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+bool quick(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+FrameTimer::FrameTimer(QQuickWindow *window) : m_window(window) {
+    m_clock.start();
+    // Both run on the render thread (or the GUI thread with the basic loop): record there,
+    // wake the GUI thread through a queued signal.
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
+            int started = 1;
+            m_state.compare_exchange_strong(started, 2);
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_lastSwapNs = now;
+            int synchronised = 2;
+            if (m_state.compare_exchange_strong(synchronised, 3)) {
+                m_swappedNs = now;
+            }
+            emit swapped();
+        },
+        Qt::DirectConnection);
+}
+
+void FrameTimer::start() {
+    m_startNs = m_clock.nsecsElapsed();
+    m_state = 1;
+}
+
+double FrameTimer::waitForFrame(int timeoutMs) {
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &FrameTimer::swapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    timeout.start(timeoutMs);
+    // The change may not have asked for a frame if it drew nothing new; ask once more.
+    m_window->update();
+    while (m_state != 3 && timeout.isActive()) {
+        loop.exec();
+    }
+    const bool done = m_state == 3;
+    m_state = 0;
+    return done ? (m_swappedNs - m_startNs) / 1e6 : -1;
+}
+
+void FrameTimer::settle(int quietMs, int maxMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < maxMs) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QEventLoop loop;
+        QTimer::singleShot(quietMs / 3 + 1, &loop, &QEventLoop::quit);
+        loop.exec();
+        if ((m_clock.nsecsElapsed() - m_lastSwapNs) / 1000000 >= quietMs) {
+            return;
+        }
+    }
+}
+
+int countDescendants(const QQuickItem *item) {
+    if (!item) {
+        return 0;
+    }
+    int count = 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children) {
+        count += 1 + countDescendants(child);
+    }
+    return count;
+}
+
+} // namespace Bench
+
+#include "moc_BenchSupport.cpp"

@@ -1,0 +1,71 @@
+#pragma once
+
+// Small pieces shared by the benchmarks: a private working directory, figures over samples,
+// the resident memory, and the wait for the frame that shows a change.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <atomic>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace Bench {
+
+// Makes a fresh folder the working directory while it lives, so no real "score.json" is
+// touched.
+class WorkingDir {
+public:
+    WorkingDir();
+    ~WorkingDir();
+    WorkingDir(const WorkingDir &) = delete;
+    WorkingDir &operator=(const WorkingDir &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The p-th percentile (0 to 100) by the nearest-rank rule; 0 for no samples.
+double percentile(QVector<double> samples, double p);
+
+// Resident set size of this process in KiB.
+long residentKiB();
+
+// Whether --quick is among the arguments.
+bool quick(int argc, char **argv);
+
+// Times from a moment on the GUI thread to the end of the first frame whose scene-graph
+// synchronisation began after that moment, so the frame certainly shows what was changed.
+class FrameTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit FrameTimer(QQuickWindow *window);
+    // Marks the start; changes made after this call are what the next measured frame shows.
+    void start();
+    // Runs the event loop until that frame was swapped; milliseconds since start(), or -1
+    // when no such frame came within the timeout.
+    double waitForFrame(int timeoutMs = 5000);
+    // Runs the event loop until no frame has been swapped for quietMs (at most maxMs).
+    void settle(int quietMs = 30, int maxMs = 2000);
+
+signals:
+    void swapped();
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    std::atomic<int> m_state{0}; // 0 idle, 1 started, 2 synchronised after start, 3 swapped
+    std::atomic<qint64> m_startNs{0};
+    std::atomic<qint64> m_swappedNs{0};
+    std::atomic<qint64> m_lastSwapNs{0};
+};
+
+// Every item below the given one, not counting itself.
+int countDescendants(const QQuickItem *item);
+
+} // namespace Bench

@@ -1,0 +1,75 @@
+// Resident memory over a long session: after 10, 100 and 1,000 solved Hard tasks in one
+// process, every step drawn and shown in the real window.
+//   bench_memory [--quick]
+#include "BenchSupport.h"
+#include "ControllerAccess.h"
+
+#include "app/Controller.h"
+#include "app/RandomSource.h"
+#include "app/Session.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+
+#include <malloc.h>
+
+int main(int argc, char **argv) {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication application(argc, argv);
+    const bool quick = Bench::quick(argc, argv);
+    const QVector<int> checkpoints = quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 1000};
+
+    Bench::WorkingDir dir;
+    RandomSource::seed(20270102);
+    Session session;
+    Controller *c = session.controller();
+    QQuickWindow *window = session.window();
+    if (!c || !window || !QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "bench_memory: no main window\n");
+        return 1;
+    }
+    Bench::FrameTimer frames(window);
+    c->setDifficulty(2);
+
+    std::printf("bench/memory: resident memory by solved Hard tasks, %d cores\n",
+                QThread::idealThreadCount());
+    std::printf("  %6s %7s %14s %22s\n", "tasks", "steps", "resident KiB", "after malloc_trim KiB");
+    QVector<long> resident;
+    int tasks = 0;
+    long steps = 0;
+    for (const int checkpoint : checkpoints) {
+        while (tasks < checkpoint) {
+            c->startANewTask();
+            frames.start();
+            if (frames.waitForFrame() < 0) {
+                std::fprintf(stderr, "bench_memory: no frame\n");
+                return 1;
+            }
+            while (!ControllerTestAccess::solved(c)) {
+                ControllerTestAccess::answerCorrectly(c);
+                frames.start();
+                c->displayOneMoreStep();
+                if (frames.waitForFrame() < 0) {
+                    std::fprintf(stderr, "bench_memory: no frame\n");
+                    return 1;
+                }
+                ++steps;
+            }
+            ++tasks;
+        }
+        frames.settle();
+        const long before = Bench::residentKiB();
+        malloc_trim(0);
+        const long trimmed = Bench::residentKiB();
+        resident.append(before);
+        std::printf("  %6d %7ld %14ld %22ld\n", tasks, steps, before, trimmed);
+    }
+    const double growthMiB = (resident.last() - resident.at(1)) / 1024.0;
+    std::printf("  growth from %d to %d tasks: %.2f MiB (target < 2 MiB): %s\n", checkpoints.at(1),
+                checkpoints.last(), growthMiB, growthMiB < 2 ? "target met" : "target MISSED");
+    return 0;
+}
