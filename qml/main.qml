@@ -72,13 +72,19 @@ ApplicationWindow {
             standardButtons: DialogButtonBox.Ok
         }
 
+        // Styled text puts paragraphs on consecutive lines; a blank line between them reads better.
+        function paragraphs(parts) {
+            return parts.map(function (part) { return "<p>" + part + "</p>" }).join("<br>")
+        }
+
         readonly property string authorMail: "pelomar@users.noreply.example.org"
-        readonly property string fontSourceUrl: "https://dejavu-fonts.github.io/"
-        readonly property string fontLicenceUrl: "https://dejavu-fonts.github.io/License.html"
-        readonly property string fontLicenceTextUrl: "https://scripts.sil.org/OFL"
+        // Caroni is Andika by SIL International, renamed and given a multiplication dot.
+        readonly property string fontSourceUrl: "https://software.sil.org/andika/"
+        readonly property string fontLicenceUrl: "https://openfontlicense.org/"
+        readonly property string fontLicenceTextUrl: "https://openfontlicense.org/open-font-license-official-text/"
         readonly property string fontDesignerCredit:
-            "Based on DejaVu Sans by the <a href=\"https://dejavu-fonts.github.io/Authors.html\">DejaVu fonts team</a>, "
-            + "after Bitstream Vera by Jim Lyles."
+            "Andika \u00a9 2004\u20132022 <a href=\"https://www.sil.org/\">SIL International</a>: "
+            + "Victor Gaultney, Annie Olsen, Julie Remington, Don Collingsworth, Eric Hays, Becca Hirsbrunner."
 
         ScrollView {
             id: scrollViewDialog
@@ -102,52 +108,63 @@ ApplicationWindow {
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         text: "<h3>" + qsTr("About pelomar") + "</h3>"
                     }
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         text: "<p>pelomar \u00a9 2026 the pelomar developers</p>"
                     }
                     Text {
                         objectName: "aboutProgramText"
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         onLinkActivated: Qt.openUrlExternally(link)
-                        text: "<p>" + qsTr("This software has been programmed to help science or math learners with practicing the basics of equation solving.") + "</p>"
-                              + "<p>" + qsTr("Please feel free to send feedback to ")
-                              + "<a href=\"mailto:" + aboutDialog.authorMail + "\">" + aboutDialog.authorMail + "</a>.</p>"
+                        text: aboutDialog.paragraphs([
+                            qsTr("This software has been programmed to help science or math learners with practicing the basics of equation solving."),
+                            qsTr("Please feel free to send feedback to ")
+                            + "<a href=\"mailto:" + aboutDialog.authorMail + "\">" + aboutDialog.authorMail + "</a>."
+                        ])
                     }
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         text: "<h3>" + qsTr("About Qt") + "</h3>"
                     }
                     Text {
                         objectName: "qtVersionText"
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         text: "<p>" + qsTr("This program uses Qt version ")
                               + (typeof Controller !== "undefined" ? Controller.qtVersion : "") + ".</p>"
                     }
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         onLinkActivated: Qt.openUrlExternally(link)
-                        text: "<p>" + qsTr("Qt is a C++ toolkit for cross-platform application development.") + "</p>"
-                              + "<p>" + qsTr("Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.") + "</p>"
-                              + "<p>" + qsTr("Qt is available under three different licensing options designed to accommodate the needs of our various users.") + "</p>"
-                              + "<p>" + qsTr("Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.") + "</p>"
-                              + "<p>" + qsTr("Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3.") + "</p>"
-                              + "<p>" + qsTr("Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1.") + "</p>"
-                              + "<p>" + qsTr("Please see <a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a> for an overview of Qt licensing.") + "</p>"
-                              + "<p>" + qsTr("Copyright (C) The Qt Company Ltd and other contributors.") + "</p>"
-                              + "<p>" + qsTr("Qt and the Qt logo are trademarks of The Qt Company Ltd.") + "</p>"
-                              + "<p>" + qsTr("Qt is The Qt Company Ltd product developed as an open source project. See <a href=\"https://www.qt.io/\">qt.io</a> for more information.") + "</p>"
+                        text: aboutDialog.paragraphs([
+                            qsTr("Qt is a C++ toolkit for cross-platform application development."),
+                            qsTr("Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems."),
+                            qsTr("Qt is available under three different licensing options designed to accommodate the needs of our various users."),
+                            qsTr("Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1."),
+                            qsTr("Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3."),
+                            qsTr("Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1."),
+                            qsTr("Please see <a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a> for an overview of Qt licensing."),
+                            qsTr("Copyright (C) The Qt Company Ltd and other contributors."),
+                            qsTr("Qt and the Qt logo are trademarks of The Qt Company Ltd."),
+                            qsTr("Qt is The Qt Company Ltd product developed as an open source project. See <a href=\"https://www.qt.io/\">qt.io</a> for more information.")
+                        ])
                     }
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         font.family: myCurrentFont.name
                         font.letterSpacing: 2
                         font.pixelSize: 22
@@ -156,6 +173,7 @@ ApplicationWindow {
                     Text {
                         width: scrollViewDialog.width - 15
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         font.family: myCurrentFont.name
                         font.letterSpacing: 2
                         font.pixelSize: 17
@@ -164,21 +182,24 @@ ApplicationWindow {
                     Text {
                         width: scrollViewDialog.width - 65
                         wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
                         font.family: myCurrentFont.name
                         font.letterSpacing: 2
                         font.pixelSize: 17
                         onLinkActivated: Qt.openUrlExternally(link)
-                        text: "<p>" + qsTr("Caroni is an OpenFont, found at and downloaded from")
-                              + " <a href=\"" + aboutDialog.fontSourceUrl + "\">" + aboutDialog.fontSourceUrl + "</a>"
-                              + qsTr(".", "first occurence, possible placeholder") + "</p>"
-                              + "<p>" + qsTr("It is licensed under the SIL Open Font License, Version 1.1.") + "</p>"
-                              + "<p>" + qsTr("Licence information can be found at")
-                              + " <a href=\"" + aboutDialog.fontLicenceUrl + "\">" + aboutDialog.fontLicenceUrl + "</a> "
-                              + qsTr("or from")
-                              + " <a href=\"" + aboutDialog.fontLicenceTextUrl + "\">" + aboutDialog.fontLicenceTextUrl + "</a>"
-                              + qsTr(".", "second occurence, possible placeholder") + "</p>"
-                              + "<p>" + aboutDialog.fontDesignerCredit + "</p>"
-                              + "<p>" + qsTr("I have modified it a slight little bit by altering the 'f' to look better in equations.") + "</p>"
+                        text: aboutDialog.paragraphs([
+                            qsTr("Caroni is an OpenFont, found at and downloaded from")
+                            + " <a href=\"" + aboutDialog.fontSourceUrl + "\">" + aboutDialog.fontSourceUrl + "</a>"
+                            + qsTr(".", "first occurence, possible placeholder"),
+                            qsTr("It is licensed under the SIL Open Font License, Version 1.1."),
+                            qsTr("Licence information can be found at")
+                            + " <a href=\"" + aboutDialog.fontLicenceUrl + "\">" + aboutDialog.fontLicenceUrl + "</a> "
+                            + qsTr("or from")
+                            + " <a href=\"" + aboutDialog.fontLicenceTextUrl + "\">" + aboutDialog.fontLicenceTextUrl + "</a>"
+                            + qsTr(".", "second occurence, possible placeholder"),
+                            aboutDialog.fontDesignerCredit,
+                            qsTr("I have modified it a slight little bit by altering the 'f' to look better in equations.")
+                        ])
                     }
                 }
             }

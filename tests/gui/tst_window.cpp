@@ -693,6 +693,12 @@ void tst_Window::aboutDialogAndEscape() {
     QVERIFY(programText->property("text").toString().contains(
         QStringLiteral("Please feel free to send feedback to <a href=\"mailto:")));
     QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("about.png")));
+    auto *flickable = qvariant_cast<QQuickItem *>(scroll->property("contentItem"));
+    QVERIFY(flickable);
+    flickable->setProperty("contentY", flickable->property("contentHeight").toReal() -
+                                           flickable->height() - 150);
+    settle();
+    QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("about-font.png")));
 
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!about->property("visible").toBool());
