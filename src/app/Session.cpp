@@ -34,7 +34,12 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
 }
 
 Session::~Session() {
-    // Controller first: it works on items that the engine's window owns.
+    // Controller first: it works on items that the engine's window owns. It is withdrawn
+    // from the documents before, so that their bindings see no Controller rather than a
+    // deleted one.
+    if (m_controller) {
+        m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), QVariant());
+    }
     m_controller.reset();
     m_engine.reset();
     m_translator.reset();

@@ -1,0 +1,105 @@
+// Plays a few moments of a task in the real window and saves each as a PNG: a Hard task
+// with a wrong answer marked, the explanation of that mistake, and the stars of a solved
+// equation. Run it under a display (scripts/make-screenshots.sh uses Xvfb).
+
+#include "app/Controller.h"
+#include "app/RandomSource.h"
+#include "app/Session.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+class ControllerTestAccess {
+public:
+    static int correctButton(const Controller *c) { return c->correctButton; }
+    static int wrongButton(const Controller *c) {
+        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it)
+            if (it.key() != c->correctButton)
+                return it.key();
+        return -1;
+    }
+    static bool firstStepHasDepth(const Controller *c, int operators) {
+        return c->steps.first()->toString().count(QRegularExpression("[-+/\\x{95}]")) >= operators;
+    }
+};
+
+namespace {
+QQuickItem *findItem(QObject *root, const QString &name) {
+    return root->findChild<QQuickItem *>(name, Qt::FindChildrenRecursively);
+}
+
+void click(QQuickWindow *window, QQuickItem *item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+bool save(QQuickWindow *window, const QString &path) {
+    QTest::qWait(400);
+    const QImage image = window->grabWindow();
+    const bool ok = !image.isNull() && image.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication application(argc, argv);
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+
+    // Scores go to a folder of their own, not to the learner's.
+    QTemporaryDir scores;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(scores.path());
+    RandomSource::seed(7);
+
+    bool ok = true;
+    {
+        Session session;
+        Controller *c = session.controller();
+        QQuickWindow *window = session.window();
+        if (!c || !window || !QTest::qWaitForWindowExposed(window))
+            return 1;
+        QObject *root = window;
+
+        c->setDifficulty(2);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            c->startANewTask();
+            if (ControllerTestAccess::wrongButton(c) >= 0 &&
+                ControllerTestAccess::firstStepHasDepth(c, 4))
+                break;
+        }
+        QQuickItem *wrong =
+            findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
+        if (!wrong)
+            return 1;
+        click(window, wrong);
+        ok = save(window, outDir + "/task.png") && ok;
+        click(window, wrong);
+        ok = save(window, outDir + "/explanation.png") && ok;
+
+        c->setDifficulty(0);
+        if (QObject *dialog = root->findChild<QObject *>(QStringLiteral("equationInfoDialog")))
+            QMetaObject::invokeMethod(dialog, "close");
+        QTest::qWait(300);
+        c->startANewTask();
+        QQuickItem *correct =
+            findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::correctButton(c)));
+        if (!correct)
+            return 1;
+        click(window, correct);
+        QTest::qWait(1800);
+        ok = save(window, outDir + "/solved.png") && ok;
+    }
+    QDir::setCurrent(previous);
+    return ok ? 0 : 1;
+}
