@@ -1,4 +1,47 @@
 import QtQuick 2.0
 
-Item {
+// Two operands with an operator (or, at the top of an equation, the relation) between
+// them, centred vertically on the taller operand.
+Rectangle {
+    id: root
+    color: "transparent"
+    width: childrenRect.width
+    height: childrenRect.height
+
+    property string operator: "+"
+    property real midWidth: 20
+
+    Row {
+        width: leftLoader.width + operatorText.width + rightLoader.width
+        height: Math.max(leftLoader.height, rightLoader.height)
+
+        Loader {
+            id: leftLoader
+            objectName: "leftLoader"
+            width: childrenRect.width
+            height: childrenRect.height
+            y: rightLoader.height > height ? (rightLoader.height - height) / 2 : 0
+        }
+
+        Text {
+            id: operatorText
+            text: root.operator
+            font.family: myCurrentFont.name
+            font.pixelSize: 25
+            color: "blue"
+            width: root.midWidth
+            height: implicitHeight
+            y: (Math.max(leftLoader.height, rightLoader.height) - height) / 2
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Loader {
+            id: rightLoader
+            objectName: "rightLoader"
+            width: childrenRect.width
+            height: childrenRect.height
+            y: leftLoader.height > height ? (leftLoader.height - height) / 2 : 0
+        }
+    }
 }

@@ -1,4 +1,49 @@
 import QtQuick 2.0
 
-Item {
+// Round brackets that grow with the height of what they enclose.
+Rectangle {
+    id: root
+    color: "transparent"
+    width: childrenRect.width
+    height: childrenRect.height
+
+    property color bracketColor: "blue"
+    onBracketColorChanged: rootCanvas.requestPaint()
+
+    Canvas {
+        id: rootCanvas
+
+        property real widthRelation: 4.5
+        property real spaceRelation: 15
+        property real bracketWidth: contentLoader.height / widthRelation
+        property real spaceWidth: contentLoader.height / spaceRelation
+
+        height: contentLoader.height
+        width: contentLoader.width + contentLoader.height / (widthRelation / 2)
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d");
+            ctx.lineWidth = 1;
+            ctx.strokeStyle = root.bracketColor;
+
+            ctx.beginPath();
+            ctx.moveTo(bracketWidth - spaceWidth, 0);
+            ctx.bezierCurveTo(0, height / 3, 0, 2 * height / 3, bracketWidth - spaceWidth, height);
+            ctx.stroke();
+
+            ctx.beginPath();
+            ctx.moveTo(width - bracketWidth + spaceWidth, 0);
+            ctx.bezierCurveTo(width, height / 3, width, 2 * height / 3,
+                              width - bracketWidth + spaceWidth, height);
+            ctx.stroke();
+        }
+
+        Loader {
+            id: contentLoader
+            objectName: "contentLoader"
+            x: rootCanvas.bracketWidth
+            y: 0
+        }
+    }
 }

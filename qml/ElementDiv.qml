@@ -1,4 +1,53 @@
 import QtQuick 2.0
 
-Item {
+// A fraction: numerator and denominator centred over a bar as wide as the wider one.
+Rectangle {
+    id: root
+    color: "transparent"
+    width: childrenRect.width
+    height: childrenRect.height
+
+    property real middleHeight: 9
+
+    Column {
+        x: 0
+        width: childrenRect.width
+        height: childrenRect.height
+
+        Loader {
+            id: topLoader
+            objectName: "topLoader"
+            width: childrenRect.width
+            height: childrenRect.height
+            x: width > bottomLoader.width ? 0 : (bottomLoader.width - width) / 2
+            onSourceComponentChanged: lineCanvas.requestPaint()
+        }
+
+        Canvas {
+            id: lineCanvas
+            width: Math.max(topLoader.width, bottomLoader.width)
+            height: root.middleHeight
+            // The operands arrive after this element: repaint for every size it passes.
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                var ctx = getContext("2d");
+                ctx.lineWidth = 1;
+                ctx.strokeStyle = "blue";
+                ctx.beginPath();
+                ctx.moveTo(0, root.middleHeight / 2);
+                ctx.lineTo(width, root.middleHeight / 2);
+                ctx.stroke();
+            }
+        }
+
+        Loader {
+            id: bottomLoader
+            objectName: "bottomLoader"
+            width: childrenRect.width
+            height: childrenRect.height
+            x: width > topLoader.width ? 0 : (topLoader.width - width) / 2
+            onSourceComponentChanged: lineCanvas.requestPaint()
+        }
+    }
 }

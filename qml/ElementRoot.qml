@@ -1,4 +1,51 @@
 import QtQuick 2.0
 
-Item {
+// A square root: the sign with its small index, the radicand under its horizontal stroke.
+Rectangle {
+    id: root
+    color: "transparent"
+    width: childrenRect.width
+    height: childrenRect.height
+
+    property real graphLeftWidth: 12
+    property real graphTopHeight: 10
+
+    Canvas {
+        id: rootCanvas
+        width: childrenRect.width + root.graphLeftWidth
+        height: childrenRect.height + root.graphTopHeight
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d");
+            ctx.lineWidth = 2;
+            ctx.strokeStyle = "blue";
+            ctx.beginPath();
+            ctx.moveTo(0, root.graphTopHeight);
+            ctx.lineTo(root.graphLeftWidth / 3, root.graphTopHeight);
+            ctx.lineTo(2 * root.graphLeftWidth / 3, height);
+            ctx.lineTo(root.graphLeftWidth, 0);
+            ctx.lineTo(width, 0);
+            ctx.stroke();
+        }
+
+        Text {
+            text: "2"
+            x: 0
+            y: -3
+            width: root.graphLeftWidth
+            height: root.graphTopHeight
+            font.pixelSize: 8
+            color: "blue"
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+        }
+
+        Loader {
+            id: rootLoader
+            objectName: "rootLoader"
+            x: root.graphLeftWidth + root.graphLeftWidth / 2
+            y: root.graphTopHeight
+        }
+    }
 }

@@ -1,4 +1,25 @@
 import QtQuick 2.0
 
-Item {
+// A letter. The renderer writes its name into "text" and its colour into "textColor".
+Rectangle {
+    id: root
+    color: "transparent"
+    width: childrenRect.width
+    height: childrenRect.height
+
+    property alias text: textItem.text
+    property alias textColor: textItem.color
+
+    Text {
+        id: textItem
+        text: "text_variable"
+        font.family: myCurrentFont.name
+        font.pixelSize: 25
+        font.bold: true
+        color: "blue"
+        width: implicitWidth + 10
+        height: implicitHeight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
 }
