@@ -157,6 +157,7 @@ const QVector<QPair<int, int>> kDepths = {{1, 1}, {2, 1}, {2, 2}};
 class TestGenerator : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -179,7 +180,12 @@ private:
     std::unique_ptr<ControllerTestAccess> access;
 };
 
+void TestGenerator::initTestCase() {
+    QmlWarningGuard::install();
+}
+
 void TestGenerator::init() {
+    QmlWarningGuard::clear();
     dir = std::make_unique<ScopedWorkingDir>();
     QFile file(dir->filePath("score.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -194,6 +200,8 @@ void TestGenerator::cleanup() {
     access.reset();
     session.reset();
     dir.reset();
+    const QStringList warnings = QmlWarningGuard::warnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestGenerator::difficultyChoosesTheDepths_data() {
