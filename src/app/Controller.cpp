@@ -27,7 +27,6 @@ QQuickItem *findNamedItem(QObject *root, const char *name) {
 
 Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVersion(qVersion()) {
     SolveStrategy::registerMetaType();
-    operatorChoices.clear();
 
     if (!loadScores()) {
         resetScore();
