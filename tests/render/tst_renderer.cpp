@@ -165,11 +165,14 @@ void flushDeletions() {
     }
 }
 
-// Lets positioners lay out and canvases paint: a grab polishes, syncs and renders the
-// scene at once, whatever render loop runs.
+// Lets positioners lay out and canvases paint: a new canvas asks for its first paint
+// through the event queue, and a grab polishes, syncs and renders the scene at once,
+// whatever render loop runs.
 void settle(QQuickWindow *window) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
         window->grabWindow();
+    }
     flushDeletions();
 }
 
