@@ -33,6 +33,9 @@ Dialog {
             width: scrollViewEquationInfo.width
             wrapMode: Text.Wrap
             textFormat: Text.RichText
+            // Readable on a learner's screen; at the small default size Qt Quick also draws
+            // the underline of rich text through the letters.
+            font.pixelSize: 16
         }
     }
 }

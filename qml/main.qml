@@ -362,6 +362,10 @@ ApplicationWindow {
                 onEquationInfoClicked: appWindow.openMistakeExplanation(n)
                 onInteraction: scrollView.setVerticalScrollPolicy()
                 Component.onCompleted: scrollView.setVerticalScrollPolicy()
+                // Also when a step is added or the column empties without a change of the
+                // last button's height, so that the policy never stays on a stale layout.
+                onYChanged: scrollView.setVerticalScrollPolicy()
+                onHeightChanged: scrollView.setVerticalScrollPolicy()
             }
         }
     }
