@@ -15,6 +15,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +120,7 @@ private slots:
     void celebrationStarsFall();
     void keyboard();
     void accessibleNames();
+    void tabReachesEveryControl();
     void screenshots();
 
 private:
@@ -853,6 +855,25 @@ void tst_Window::accessibleNames() {
     QQuickItem *bubble = row(0)->findChild<QQuickItem *>(QStringLiteral("questionButton"));
     QCOMPARE(nameOf(bubble), QStringLiteral("What shall I do?"));
     QCOMPARE(roleOf(bubble), QAccessible::Button);
+}
+
+void tst_Window::tabReachesEveryControl() {
+    CHECKED(showCandidates(4));
+    QSet<QString> reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        if (QQuickItem *focus = m_window->activeFocusItem())
+            reached.insert(focus->objectName());
+    }
+    for (const char *name : {"button0", "button1", "button2", "button3", "newButton",
+                             "difficultyCombo", "infoButton", "resetScoreButton"})
+        QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+
+    // Space on a focused answer button answers as a click does.
+    QQuickItem *third = item(QStringLiteral("button2"));
+    third->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QCOMPARE(m_controller->clicks, QList<int>{2});
 }
 
 void tst_Window::screenshots() {
