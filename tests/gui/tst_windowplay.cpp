@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -211,6 +212,8 @@ void tst_WindowPlay::firstTaskIsShown() {
     QCOMPARE(item(QStringLiteral("solvedNumber"))->property("text").toString(),
              QString::number(m_controller->successfulSteps()));
     QVERIFY(!item(QStringLiteral("solvedRepeater"))->property("contentVisible").toBool());
+    QVERIFY(TestUi::saveScreenshot(
+        m_window, screenshotPath(QStringLiteral("play-start-%1.png").arg(QLocale().name()))));
 }
 
 void tst_WindowPlay::solveTasksByClicking_data() {
