@@ -1,0 +1,351 @@
+#include "app/Controller.h"
+#include "app/ScoreFile.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A "score.json" that cannot be written: the Controller warns, keeps answering and counting,
+// and the next save that can be made writes every counter it kept.
+class ControllerTestAccess {
+public:
+    static int correctButton(const Controller *c) { return c->correctButton; }
+    static int wrongButton(const Controller *c) {
+        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it) {
+            if (it.key() != c->correctButton) {
+                return it.key();
+            }
+        }
+        return -1;
+    }
+};
+using Access = ControllerTestAccess;
+
+namespace {
+const char *const kWriteWarning = "Couldn't open file for writing.";
+const QByteArray kSaved = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
+    "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})";
+
+QStringList &messages() {
+    static QStringList list;
+    return list;
+}
+QtMessageHandler previousHandler = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg) {
+        messages().append(message);
+    }
+    if (previousHandler) {
+        previousHandler(type, context, message);
+    }
+}
+int writeWarnings() {
+    return int(messages().count(QString::fromLatin1(kWriteWarning)));
+}
+
+struct Counts {
+    int tried = 0;
+    int successful = 0;
+};
+
+// A learner's answers at the current difficulty: a wrong one where there is one, then the
+// correct one, and the step it leads to shown at once. Returns what they add to the counters.
+Counts answer(Controller &c, int steps) {
+    Counts added;
+    for (int i = 0; i < steps; ++i) {
+        const int wrong = Access::wrongButton(&c);
+        if (wrong >= 0) {
+            c.buttonClicked(wrong);
+            ++added.tried;
+        }
+        c.buttonClicked(Access::correctButton(&c));
+        ++added.tried;
+        ++added.successful;
+        c.displayOneMoreStep();
+        if (Access::correctButton(&c) < 0 || c.solvedEquations() > 0) {
+            c.setSolvedEquations(0);
+            c.startANewTask();
+        }
+    }
+    return added;
+}
+
+QJsonObject readObject(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+// The file holds exactly the counters of the Controller at difficulty 2.
+bool holdsCounters(const QString &path, const Controller &c) {
+    const QJsonObject object = readObject(path);
+    return object.size() == 6 &&
+           object.value("triedSteps2").toString() == QString::number(c.triedSteps()) &&
+           object.value("successfulSteps2").toString() == QString::number(c.successfulSteps());
+}
+} // namespace
+
+class TestSaveFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void scoreFileIsAFolder();
+    void writeOnAFullFileSystemKeepsThePreviousFile();
+    void scoreFileOnAFullFileSystem();
+    void scoreFileInAReadOnlyFolder();
+    void scoreFileAsALinkToAFileElsewhere();
+    void scoreFileAsADanglingLink();
+};
+
+void TestSaveFaults::initTestCase() {
+    previousHandler = qInstallMessageHandler(collect);
+}
+
+void TestSaveFaults::init() {
+    messages().clear();
+}
+
+void TestSaveFaults::scoreFileIsAFolder() {
+    ScopedWorkingDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("score.json"));
+    Controller c(nullptr);
+    // Nothing to read, and the reset that follows cannot write either.
+    QVERIFY(messages().contains("Couldn't open file for reading."));
+    QCOMPARE(writeWarnings(), 1);
+    c.setDifficulty(2);
+    const Counts added = answer(c, 5);
+    QCOMPARE(c.triedSteps(), added.tried);
+    QCOMPARE(c.successfulSteps(), added.successful);
+    QCOMPARE(writeWarnings(), 1 + added.tried);
+    QVERIFY(QFileInfo(dir.filePath("score.json")).isDir());
+
+    QVERIFY(QDir(dir.path()).rmdir("score.json"));
+    const Counts more = answer(c, 1);
+    QCOMPARE(writeWarnings(), 1 + added.tried);
+    QCOMPARE(c.triedSteps(), added.tried + more.tried);
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+}
+
+namespace {
+// A tmpfs of 16 KiB mounted over the folder, holding "score.json" with the given content
+// and filled to the last byte. Unmounted again when it goes out of scope.
+class FullFileSystem {
+public:
+    FullFileSystem(const QString &folder, const QByteArray &scoreContent)
+        : m_point(QFile::encodeName(folder)) {
+        if (mount("tmpfs", m_point.constData(), "tmpfs", 0, "size=16k,mode=0755") != 0) {
+            m_problem = QStringLiteral("cannot mount a small tmpfs here (%1)")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+        QDir::setCurrent(folder);
+        QDir dir(folder);
+        QFile score(dir.filePath("score.json"));
+        if (!score.open(QIODevice::WriteOnly) || score.write(scoreContent) != scoreContent.size()) {
+            m_problem = QStringLiteral("cannot write score.json on the tmpfs");
+            return;
+        }
+        score.close();
+        // Whole blocks first, then single bytes into the last page, then new files until not
+        // even one byte finds room.
+        QFile filler(dir.filePath("filler"));
+        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        while (filler.write("x", 1) == 1) {
+        }
+        for (int i = 0; i < 16; ++i) {
+            QFile more(dir.filePath(QStringLiteral("filler%1").arg(i)));
+            if (!more.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+                more.write("x", 1) != 1) {
+                break;
+            }
+        }
+        QFile probe(dir.filePath("probe"));
+        const bool roomLeft =
+            probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && probe.write("x", 1) == 1;
+        probe.remove();
+        if (roomLeft) {
+            m_problem = QStringLiteral("could not fill the tmpfs");
+        }
+    }
+    ~FullFileSystem() {
+        if (m_mounted) {
+            umount2(m_point.constData(), MNT_DETACH);
+        }
+    }
+    FullFileSystem(const FullFileSystem &) = delete;
+    FullFileSystem &operator=(const FullFileSystem &) = delete;
+    QString problem() const { return m_problem; }
+    void makeRoom() const { QFile::remove(QDir(QFile::decodeName(m_point)).filePath("filler")); }
+
+private:
+    QByteArray m_point;
+    bool m_mounted = false;
+    QString m_problem;
+};
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+void TestSaveFaults::writeOnAFullFileSystemKeepsThePreviousFile() {
+    ScopedWorkingDir dir;
+    FullFileSystem full(dir.path(), kSaved);
+    if (!full.problem().isEmpty()) {
+        QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
+    }
+    const QByteArray next = ScoreFile::serialize({{2, 13}}, {{2, 10}});
+    const bool written = ScoreFile::write(ScoreFile::path(), next);
+    // QSaveFile records a failed write only when it happens in write(); a buffered write that
+    // fails at commit's flush goes unnoticed, and the empty temporary file replaces the old.
+    QEXPECT_FAIL("", "ScoreFile::write commits a temporary file whose flush failed", Abort);
+    QVERIFY2(!written, "the write reported success on a full file system");
+    QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
+}
+
+void TestSaveFaults::scoreFileOnAFullFileSystem() {
+    ScopedWorkingDir dir;
+    FullFileSystem full(dir.path(), kSaved);
+    if (!full.problem().isEmpty()) {
+        QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
+    }
+
+    Controller c(nullptr);
+    QCOMPARE(writeWarnings(), 0);
+    c.setDifficulty(2);
+    QCOMPARE(c.triedSteps(), 12);
+    const Counts added = answer(c, 4);
+    QCOMPARE(c.triedSteps(), 12 + added.tried);
+    QCOMPARE(c.successfulSteps(), 9 + added.successful);
+    // Every save warned, and the last complete file is still there, whole.
+    QEXPECT_FAIL("", "ScoreFile::write commits a temporary file whose flush failed", Abort);
+    QCOMPARE(writeWarnings(), added.tried);
+    QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
+
+    full.makeRoom();
+    answer(c, 1);
+    QCOMPARE(writeWarnings(), added.tried);
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+}
+
+void TestSaveFaults::scoreFileInAReadOnlyFolder() {
+    // Root writes into any folder: as root the run happens in a child that dropped to
+    // "nobody"; the folder it moves to afterwards is open to everyone.
+    ScopedWorkingDir dir;
+    QTemporaryDir writable;
+    writeFile(dir.filePath("score.json"), kSaved);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    QVERIFY(QFile::setPermissions(writable.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QDir::setCurrent(dir.path());
+
+    // 0 when every check held, otherwise the number of the first that failed.
+    const auto run = [&]() -> int {
+        Controller c(nullptr);
+        if (writeWarnings() != 0) {
+            return 10;
+        }
+        c.setDifficulty(2);
+        const Counts added = answer(c, 4);
+        if (writeWarnings() != added.tried) {
+            return 11;
+        }
+        if (c.triedSteps() != 12 + added.tried || c.successfulSteps() != 9 + added.successful) {
+            return 12;
+        }
+        if (readObject(dir.filePath("score.json")) != QJsonDocument::fromJson(kSaved).object()) {
+            return 13;
+        }
+        QDir::setCurrent(writable.path());
+        answer(c, 1);
+        if (writeWarnings() != added.tried) {
+            return 14;
+        }
+        return holdsCounters(writable.filePath("score.json"), c) ? 0 : 15;
+    };
+
+    int result = 0;
+    if (geteuid() != 0) {
+        result = run();
+    } else {
+        const pid_t child = fork();
+        if (child == 0) {
+            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+            _exit(dropped ? run() : 9);
+        }
+        int status = 0;
+        QVERIFY(child > 0 && waitpid(child, &status, 0) == child);
+        result = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    QVERIFY2(result == 0, qPrintable(QStringLiteral("check %1 failed").arg(result)));
+}
+
+void TestSaveFaults::scoreFileAsALinkToAFileElsewhere() {
+    ScopedWorkingDir dir;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("scores-of-a-learner.json");
+    writeFile(target, kSaved);
+    QVERIFY(QFile::link(target, dir.filePath("score.json")));
+
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    QCOMPARE(c.triedSteps(), 12);
+    answer(c, 3);
+    QCOMPARE(writeWarnings(), 0);
+    // Saves go through the link: it stays a link, and its target holds the counters.
+    QVERIFY(QFileInfo(dir.filePath("score.json")).isSymLink());
+    QVERIFY(holdsCounters(target, c));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"scores-of-a-learner.json"});
+}
+
+void TestSaveFaults::scoreFileAsADanglingLink() {
+    ScopedWorkingDir dir;
+    const QString missingFolder = dir.filePath("gone");
+    QVERIFY(QFile::link(missingFolder + "/score.json", dir.filePath("score.json")));
+
+    Controller c(nullptr);
+    QVERIFY(messages().contains("Couldn't open file for reading."));
+    QCOMPARE(writeWarnings(), 1);
+    c.setDifficulty(2);
+    const Counts added = answer(c, 3);
+    QCOMPARE(writeWarnings(), 1 + added.tried);
+    QCOMPARE(c.triedSteps(), added.tried);
+
+    QVERIFY(QDir(dir.path()).mkdir("gone"));
+    answer(c, 1);
+    QCOMPARE(writeWarnings(), 1 + added.tried);
+    QVERIFY(QFileInfo(dir.filePath("score.json")).isSymLink());
+    QVERIFY(holdsCounters(missingFolder + "/score.json", c));
+}
+
+QTEST_GUILESS_MAIN(TestSaveFaults)
+#include "tst_savefaults.moc"
