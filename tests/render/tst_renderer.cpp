@@ -568,7 +568,7 @@ void tst_Renderer::showStepsWithNoStepsChangesNothing() {
 
 void tst_Renderer::showChoices_data() {
     QTest::addColumn<int>("count");
-    for (int n : {4, 2, 0, 1, 4})
+    for (int n : {4, 2, 1, 0})
         QTest::addRow("%d candidates", n) << n;
 }
 
