@@ -53,14 +53,14 @@ bool save(QQuickWindow *window, const QString &path) {
 int main(int argc, char *argv[]) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString outDir =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(outDir);
 
     // Scores go to a folder of their own, not to the learner's.
     QTemporaryDir scores;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(scores.path());
-    RandomSource::seed(7);
 
     bool ok = true;
     {
@@ -71,6 +71,8 @@ int main(int argc, char *argv[]) {
             return 1;
         QObject *root = window;
 
+        // The pool seeded the random source from the clock; the same tour every time.
+        RandomSource::seed(7);
         c->setDifficulty(2);
         for (int attempt = 0; attempt < 200; ++attempt) {
             c->startANewTask();
@@ -82,6 +84,8 @@ int main(int argc, char *argv[]) {
             findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
         if (!wrong)
             return 1;
+        std::printf("wrong answer: %d, correct: %d\n", ControllerTestAccess::wrongButton(c),
+                    ControllerTestAccess::correctButton(c));
         click(window, wrong);
         ok = save(window, outDir + "/task.png") && ok;
         click(window, wrong);

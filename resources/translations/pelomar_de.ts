@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>Steps tried:</source>
-        <translation>Versuchte Schritte:</translation>
+        <translation>Versucht:</translation>
     </message>
     <message>
         <source>Steps correct:</source>
-        <translation>Richtige Schritte:</translation>
+        <translation>Richtig:</translation>
     </message>
     <message>
         <source>Easy</source>

@@ -374,15 +374,15 @@
     </message>
     <message>
         <source>new</source>
-        <translation>nouveau</translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>Steps tried:</source>
-        <translation>Étapes essayées&#xa0;:</translation>
+        <translation>Essais&#xa0;:</translation>
     </message>
     <message>
         <source>Steps correct:</source>
-        <translation>Étapes réussies&#xa0;:</translation>
+        <translation>Réussis&#xa0;:</translation>
     </message>
     <message>
         <source>Easy</source>

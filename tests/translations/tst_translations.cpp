@@ -159,7 +159,7 @@ void TestTranslations::localeFindsItsCatalogue_data() {
     QTest::newRow("fr_FR") << "fr_FR"
                            << "fr_FR"
                            << "<p>C'est faux.</p>"
-                           << "nouveau" << QString::fromUtf8("Que dois-je faire\u00a0?");
+                           << "autre" << QString::fromUtf8("Que dois-je faire\u00a0?");
     QTest::newRow("pt_PT") << "pt_PT"
                            << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"
                            << "O que devo fazer?";
