@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace ScoreFile {
 
 const char *const fileName = "score.json";
@@ -67,7 +69,10 @@ bool write(const QString &path, const QByteArray &content) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (file.write(content) != content.size()) {
+    // QSaveFile notices a failed write only inside write(); a buffered write that fails on a
+    // full disk when commit() flushes would still be renamed over the old file. Flush and
+    // sync here, where a failure can still cancel the save.
+    if (file.write(content) != content.size() || !file.flush() || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return false;
     }

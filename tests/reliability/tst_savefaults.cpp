@@ -220,8 +220,7 @@ void TestSaveFaults::writeOnAFullFileSystemKeepsThePreviousFile() {
     const QByteArray next = ScoreFile::serialize({{2, 13}}, {{2, 10}});
     const bool written = ScoreFile::write(ScoreFile::path(), next);
     // QSaveFile records a failed write only when it happens in write(); a buffered write that
-    // fails at commit's flush goes unnoticed, and the empty temporary file replaces the old.
-    QEXPECT_FAIL("", "ScoreFile::write commits a temporary file whose flush failed", Abort);
+    // failed at commit's flush would go unnoticed and an empty file would replace the old.
     QVERIFY2(!written, "the write reported success on a full file system");
     QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
 }
@@ -241,7 +240,6 @@ void TestSaveFaults::scoreFileOnAFullFileSystem() {
     QCOMPARE(c.triedSteps(), 12 + added.tried);
     QCOMPARE(c.successfulSteps(), 9 + added.successful);
     // Every save warned, and the last complete file is still there, whole.
-    QEXPECT_FAIL("", "ScoreFile::write commits a temporary file whose flush failed", Abort);
     QCOMPARE(writeWarnings(), added.tried);
     QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
 
