@@ -1,0 +1,109 @@
+// Every wrong step the program can offer, over thousands of its own generated tasks: each
+// mistake kind that fits the operator being undone either makes a candidate stamped with its
+// kind or leaves the equation as it was. Prints how often candidates of one step look alike.
+
+#include "app/Controller.h"
+#include "app/RandomSource.h"
+
+#include "TestSupport.h"
+
+#include <QMetaEnum>
+#include <QtTest>
+
+class ControllerTestAccess {
+public:
+    static QSharedPointer<Equation> generate(Controller *c, int left, int right) {
+        return c->generateEquation(left, right);
+    }
+    static QSharedPointer<Variable> unknown(const Controller *c) { return c->unknownVariable; }
+};
+
+class TestCandidates : public QObject {
+    Q_OBJECT
+private slots:
+    void everyApplicableKindOverGeneratedTasks_data();
+    void everyApplicableKindOverGeneratedTasks();
+};
+
+void TestCandidates::everyApplicableKindOverGeneratedTasks_data() {
+    QTest::addColumn<int>("leftDepth");
+    QTest::addColumn<int>("rightDepth");
+    QTest::newRow("Easy") << 1 << 1;
+    QTest::newRow("Medium") << 2 << 1;
+    QTest::newRow("Hard") << 2 << 2;
+}
+
+void TestCandidates::everyApplicableKindOverGeneratedTasks() {
+    QFETCH(int, leftDepth);
+    QFETCH(int, rightDepth);
+    ScopedWorkingDir dir;
+    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
+    Controller controller(nullptr); // no window: the renderer draws nowhere
+    RandomSource::seed(4711);
+
+    constexpr int kTasks = 2000;
+    int steps = 0;
+    int likeCorrect = 0;
+    int likeAnotherWrong = 0;
+    QMap<int, QPair<int, int>> madeOfTried;
+    const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
+
+    for (int task = 0; task < kTasks; ++task) {
+        QSharedPointer<Equation> current =
+            ControllerTestAccess::generate(&controller, leftDepth, rightDepth);
+        const QSharedPointer<Variable> x = ControllerTestAccess::unknown(&controller);
+        int chain = 0;
+        while (!current->isSolved(x)) {
+            QVERIFY2(++chain <= 2 * (leftDepth + rightDepth) + 2, qPrintable(current->toString()));
+            ++steps;
+            const QSharedPointer<Expression> side =
+                containsVariable(current->left(), x) ? current->left() : current->right();
+            const QSharedPointer<Operator> op = side.objectCast<Operator>();
+            QVERIFY(op);
+
+            QSharedPointer<Equation> correct = current->clone();
+            QVERIFY(correct->solve(x));
+            const QString before = current->toString();
+            QStringList wrongTexts;
+            for (int k = 0; k < kinds.keyCount(); ++k) {
+                const auto kind = static_cast<MistakeType>(kinds.value(k));
+                if (!Mistake::appliesTo(kind, op->type())) {
+                    continue;
+                }
+                QSharedPointer<Equation> candidate = current->clone();
+                ++madeOfTried[int(kind)].second;
+                if (candidate->solveWrong(x, kind)) {
+                    ++madeOfTried[int(kind)].first;
+                    QCOMPARE(candidate->mistakeType(), kind);
+                    const QString text = candidate->toString();
+                    likeCorrect += text == correct->toString();
+                    likeAnotherWrong += wrongTexts.contains(text);
+                    wrongTexts << text;
+                } else {
+                    QCOMPARE(candidate->toString(), before);
+                    QCOMPARE(candidate->mistakeType(), MistakeType::UNDEFINED_MISTAKE);
+                }
+                QCOMPARE(current->toString(), before);
+            }
+            current = correct;
+        }
+    }
+
+    QStringList perKind;
+    for (auto it = madeOfTried.cbegin(); it != madeOfTried.cend(); ++it) {
+        perKind << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it->first).arg(it->second);
+    }
+    qInfo().noquote() << QStringLiteral("depths %1/%2: %3 tasks, %4 steps; candidates made/tried "
+                                        "per kind %5; like the correct one %6, like another wrong "
+                                        "one %7")
+                             .arg(leftDepth)
+                             .arg(rightDepth)
+                             .arg(kTasks)
+                             .arg(steps)
+                             .arg(perKind.join(' '))
+                             .arg(likeCorrect)
+                             .arg(likeAnotherWrong);
+}
+
+QTEST_MAIN(TestCandidates)
+#include "tst_candidates.moc"
