@@ -73,7 +73,7 @@ void TestStartup::realDocumentShowsTheWindow() {
     QVERIFY(session.hasWindow());
     QQuickWindow *window = session.window();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
     QCOMPARE(window->title(), QStringLiteral("pelomar"));
     for (const char *name : {"stepRepeater", "choiceOfFour", "solvedRepeater"}) {
         QVERIFY2(TestUi::findItem(window, QString::fromLatin1(name)), name);

@@ -88,7 +88,7 @@ void TestTaskCycle::init() {
     session = std::make_unique<Session>();
     c = session->controller();
     QVERIFY(c);
-    QVERIFY(QTest::qWaitForWindowExposed(session->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(session->window(), 30000));
 }
 
 void TestTaskCycle::cleanup() {

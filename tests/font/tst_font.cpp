@@ -207,7 +207,7 @@ void TestFont::quickTextDrawsTheDot() {
     QVERIFY2(root, qPrintable(component.errorString()));
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
 
     QObject *loader = root->findChild<QObject *>("loader");
     QVERIFY(loader);

@@ -174,9 +174,10 @@ void tst_Window::loadWindow(bool publish) {
     QCOMPARE(m_engine->rootObjects().size(), 1);
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
     m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // The first window of a fresh machine waits for font caches to be built.
+    QVERIFY(QTest::qWaitForWindowActive(m_window, 30000));
     if (publish)
         m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"),
                                                     m_controller.get());

@@ -76,9 +76,10 @@ void tst_WindowPlay::init() {
     m_window = m_session->window();
     m_controller = m_session->controller();
     QVERIFY(m_window && m_controller);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
     m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // The first window of a fresh machine waits for font caches to be built.
+    QVERIFY(QTest::qWaitForWindowActive(m_window, 30000));
     CHECKED(settle());
 }
 

@@ -262,7 +262,7 @@ void tst_Renderer::initTestCase() {
     QVERIFY2(root, qPrintable(component.errorString()));
     window.reset(qobject_cast<QQuickWindow *>(root));
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), 30000));
     stepRepeater = window->findChild<QQuickItem *>(QStringLiteral("stepRepeater"));
     choiceOfFour = window->findChild<QQuickItem *>(QStringLiteral("choiceOfFour"));
     solvedRepeater = window->findChild<QQuickItem *>(QStringLiteral("solvedRepeater"));
