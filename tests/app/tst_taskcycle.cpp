@@ -45,6 +45,21 @@ bool solvedVisible(Session &session) {
     return solved && solved->property("contentVisible").toBool();
 }
 
+// A fresh Easy task that one correct step solves (a task such as a - b = c solved for b
+// takes two).
+void startTaskSolvedInOneStep(Controller *c) {
+    c->setDifficulty(0);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        c->startANewTask();
+        const QSharedPointer<Equation> next = Access::steps(c).last()->clone();
+        next->solve(Access::unknown(c));
+        if (next->isSolved(Access::unknown(c))) {
+            return;
+        }
+    }
+    QFAIL("no Easy task solved in one step");
+}
+
 // A fresh task whose first step has at least one wrong candidate.
 void startTaskWithWrongCandidate(Controller *c) {
     for (int attempt = 0; attempt < 100 && Access::wrongButton(c) < 0; ++attempt) {
@@ -83,11 +98,12 @@ void TestTaskCycle::init() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kZeroScores);
     file.close();
-    RandomSource::seed(20261231);
     QmlWarningGuard::clear();
     session = std::make_unique<Session>();
     c = session->controller();
     QVERIFY(c);
+    // The mistake pool seeded the source from the clock; the same tasks every run.
+    RandomSource::seed(20261231);
     QVERIFY(QTest::qWaitForWindowExposed(session->window(), 30000));
 }
 
@@ -166,8 +182,7 @@ void TestTaskCycle::wrongThenCorrectCountsTwoTriedOneSuccessful() {
 }
 
 void TestTaskCycle::easyTaskIsSolvedInOneStep() {
-    c->setDifficulty(0);
-    c->startANewTask();
+    startTaskSolvedInOneStep(c);
     QVERIFY(!solvedVisible(*session));
     QSignalSpy solved(c, &Controller::solvedEquationsChanged);
 
@@ -198,8 +213,7 @@ void TestTaskCycle::difficultyChangeKeepsTheTaskButCountsUnderTheNewOne() {
 }
 
 void TestTaskCycle::solvedStepIsNotExtendedAgain() {
-    c->setDifficulty(0);
-    c->startANewTask();
+    startTaskSolvedInOneStep(c);
     c->buttonClicked(Access::correctButton(c));
     QTRY_VERIFY_WITH_TIMEOUT(!Access::waiting(c), 5000);
     QCOMPARE(Access::steps(c).size(), 2);
