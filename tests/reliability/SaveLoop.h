@@ -34,7 +34,8 @@ inline int numberOf(const QByteArray &content) {
 }
 
 // Continues from the number found in "score.json" of the folder and saves until killed.
-// Writes each completed number as one line with write(2), so nothing is left in a buffer.
+// Writes "ready" once the file was read, then each completed number as one line with
+// write(2), so nothing is left in a buffer.
 inline int run(const QString &folder) {
     if (!QDir::setCurrent(folder)) {
         return 3;
@@ -44,6 +45,10 @@ inline int run(const QString &folder) {
     if (existing.open(QIODevice::ReadOnly)) {
         n = qMax(0, numberOf(existing.readAll()));
         existing.close();
+    }
+    // The kill test times its kill from this line, not from the start of the process.
+    if (::write(STDOUT_FILENO, "ready\n", 6) != 6) {
+        return 4;
     }
     for (;;) {
         ++n;

@@ -73,8 +73,14 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(program, arguments);
         QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
-        // Up to 40 ms: some kills land before the first save, most in the middle of the stream.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(40000)));
+        QByteArray output;
+        while (!output.contains('\n') && saver.waitForReadyRead(10000)) {
+            output += saver.readAllStandardOutput();
+        }
+        QVERIFY2(output.startsWith("ready\n"), output.constData());
+        // Up to 20 ms after the saver is ready: some kills land before its first save, most in
+        // the middle of the stream.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(20000)));
         saver.kill();
         QVERIFY(saver.waitForFinished(5000));
         QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
@@ -82,7 +88,8 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
                                 .arg(saver.exitCode())
                                 .arg(round)));
 
-        const QList<QByteArray> lines = saver.readAllStandardOutput().split('\n');
+        output += saver.readAllStandardOutput();
+        const QList<QByteArray> lines = output.mid(int(qstrlen("ready\n"))).split('\n');
         int reported = saved;
         for (const QByteArray &line : lines) {
             if (!line.isEmpty()) {
