@@ -26,6 +26,8 @@ mkdir -p "$build/corpus" "$build/findings"
 # Qt's own sources are not instrumented; leaks in its static caches are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+seeds=(fuzz/corpus)
+[ -d fuzz/regressions ] && seeds+=(fuzz/regressions)
 exec "$build/fuzz_scorefile" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -dict=fuzz/scorefile.dict -artifact_prefix="$build/findings/" -print_final_stats=1 "$@" \
-    "$build/corpus" fuzz/corpus fuzz/regressions
+    "$build/corpus" "${seeds[@]}"
