@@ -40,10 +40,10 @@ double startOnce(const Variant &variant, const QString &folder) {
         environment.insert(QStringLiteral("QML_DISABLE_DISK_CACHE"), QStringLiteral("1"));
     }
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const long long started = monotonicNs();
     child.start(variant.program, variant.arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s", child.readAllStandardError().constData());
         child.kill();
         child.waitForFinished();
         return -1;

@@ -9,6 +9,7 @@
 #include "app/RandomSource.h"
 #include "app/Session.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -90,7 +91,7 @@ int main(int argc, char **argv) {
     QQuickItem layer(window->contentItem());
     layer.setZ(100);
 
-    Figures deepest, allSteps, floorDeepest;
+    Figures deepest, deepestCall, allSteps, floorDeepest;
     QVector<double> itemsDeepest;
     c->setDifficulty(2);
     int tasks = 0;
@@ -99,11 +100,15 @@ int main(int argc, char **argv) {
         ++tasks;
         frames.settle();
         double lastOpenMs = -1;
+        double lastOpenCallMs = 0;
         int lastOpenItems = 0;
         while (!Access::solved(c)) {
             Access::answerCorrectly(c);
+            QElapsedTimer call;
             frames.start();
+            call.start();
             c->displayOneMoreStep();
+            const double callMs = call.nsecsElapsed() / 1e6;
             const double ms = frames.waitForFrame();
             const int items = drawnItems(window);
             frames.settle();
@@ -114,6 +119,7 @@ int main(int argc, char **argv) {
             allSteps.ms.append(ms);
             if (!Access::solved(c)) {
                 lastOpenMs = ms;
+                lastOpenCallMs = callMs;
                 lastOpenItems = items;
             }
         }
@@ -121,6 +127,7 @@ int main(int argc, char **argv) {
             continue; // solved in one step: no open step beyond the first
         }
         deepest.ms.append(lastOpenMs);
+        deepestCall.ms.append(lastOpenCallMs);
         itemsDeepest.append(lastOpenItems);
 
         // The same number of plain items, created and shown in one go.
@@ -144,6 +151,7 @@ int main(int argc, char **argv) {
     std::printf("  items drawn at the deepest open step: median %.0f, max %.0f\n",
                 Bench::percentile(itemsDeepest, 50), Bench::percentile(itemsDeepest, 100));
     deepest.print("step (deepest open step)");
+    deepestCall.print("  of which the call itself");
     floorDeepest.print("floor (as many plain items)");
     allSteps.print("every step of these tasks");
     std::printf("  median / floor median = %.2f (target <= 2), median %.3f ms (target < 16.7 ms): "
