@@ -1,5 +1,6 @@
 // Resident memory over a long session: after 10, 100 and 1,000 solved Hard tasks in one
-// process, every step drawn and shown in the real window.
+// process (and after 300, the figure of a long day), every step drawn and shown in the real
+// window.
 //   bench_memory [--quick]
 #include "BenchSupport.h"
 #include "ControllerAccess.h"
@@ -21,7 +22,8 @@ int main(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
     const bool quick = Bench::quick(argc, argv);
-    const QVector<int> checkpoints = quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 1000};
+    const QVector<int> checkpoints =
+        quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 300, 1000};
 
     Bench::WorkingDir dir;
     RandomSource::seed(20270102);
