@@ -1,6 +1,7 @@
 #include "render/EquationRenderer.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -24,6 +25,39 @@ void keepNative(QObject *object) {
 QQuickItem *toItem(const QVariant &value) {
     return qobject_cast<QQuickItem *>(value.value<QObject *>());
 }
+
+// Takes an element's inner items out of the visual tree while its operands are drawn, and
+// puts them back in their order when it goes out of scope. Every element sizes itself to
+// its children, so each operand loaded into an attached element would resize every
+// enclosing element up to the window, once per node. Detached, a change stops at the
+// element; put back, the element and its enclosing ones settle once to the final size.
+// The inner items keep their object parent, so the loader's cleanup still owns them.
+class DetachedContent {
+public:
+    explicit DetachedContent(QQuickItem *element) : element(element) {
+        if (!element)
+            return;
+        const QList<QQuickItem *> items = element->childItems();
+        for (QQuickItem *child : items) {
+            children.append(child);
+            child->setParentItem(nullptr);
+        }
+    }
+    ~DetachedContent() {
+        if (!element)
+            return;
+        for (const QPointer<QQuickItem> &child : children) {
+            if (child)
+                child->setParentItem(element);
+        }
+    }
+    DetachedContent(const DetachedContent &) = delete;
+    DetachedContent &operator=(const DetachedContent &) = delete;
+
+private:
+    QPointer<QQuickItem> element;
+    QList<QPointer<QQuickItem>> children;
+};
 
 const char *markProperty(const char *kind, int index) {
     static const char *const correct[] = {"eq0Correct", "eq1Correct", "eq2Correct", "eq3Correct"};
@@ -186,6 +220,7 @@ void EquationRenderer::drawEquation(const QSharedPointer<Equation> &equation, QQ
     item->setProperty("operator", equation->relationString());
     QQuickItem *left = childLoader(item, "leftLoader");
     QQuickItem *right = childLoader(item, "rightLoader");
+    const DetachedContent content(item);
     drawExpression(equation->left(), left, OperatorType::UNDEFINED, true);
     drawExpression(equation->right(), right, OperatorType::UNDEFINED, true);
 }
@@ -219,6 +254,7 @@ void EquationRenderer::drawExpression(const QSharedPointer<Expression> &expressi
         return;
     }
     QQuickItem *target = applyBracketRule(loader, type, parentType, isLeft);
+    const DetachedContent brackets(target != loader ? loadedItem(loader) : nullptr);
     switch (type) {
     case OperatorType::ADD:
     case OperatorType::SUB:
@@ -287,6 +323,7 @@ void EquationRenderer::drawBinary(const QSharedPointer<Operator> &op, QQuickItem
     item->setProperty("operator", op->symbol());
     QQuickItem *left = childLoader(item, "leftLoader");
     QQuickItem *right = childLoader(item, "rightLoader");
+    const DetachedContent content(item);
     drawExpression(op->left(), left, op->type(), true);
     drawExpression(op->right(), right, op->type(), false);
 }
@@ -297,6 +334,7 @@ void EquationRenderer::drawFraction(const QSharedPointer<Operator> &op, QQuickIt
         return;
     QQuickItem *top = childLoader(item, "topLoader");
     QQuickItem *bottom = childLoader(item, "bottomLoader");
+    const DetachedContent content(item);
     drawExpression(op->left(), top, OperatorType::DIV, true);
     drawExpression(op->right(), bottom, OperatorType::DIV, false);
 }
@@ -306,7 +344,9 @@ void EquationRenderer::drawRoot(const QSharedPointer<Operator> &op, QQuickItem *
     if (!item)
         return;
     // Only square roots occur; the degree (right operand) is shown by the document's "2".
-    drawExpression(op->left(), childLoader(item, "rootLoader"), OperatorType::SQT, true);
+    QQuickItem *radicand = childLoader(item, "rootLoader");
+    const DetachedContent content(item);
+    drawExpression(op->left(), radicand, OperatorType::SQT, true);
 }
 
 void EquationRenderer::drawPower(const QSharedPointer<Operator> &op, QQuickItem *loader) {
@@ -315,6 +355,7 @@ void EquationRenderer::drawPower(const QSharedPointer<Operator> &op, QQuickItem 
         return;
     QQuickItem *top = childLoader(item, "topLoader");
     QQuickItem *bottom = childLoader(item, "bottomLoader");
+    const DetachedContent content(item);
     drawExpression(op->right(), top, OperatorType::SQU, false);
     drawExpression(op->left(), bottom, OperatorType::SQU, true);
 }
