@@ -26,9 +26,10 @@ int main(int argc, char **argv) {
         quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 300, 1000};
 
     Bench::WorkingDir dir;
-    RandomSource::seed(20270102);
     Session session;
     Controller *c = session.controller();
+    // The pool seeded the source from the clock: the same tasks every run.
+    RandomSource::seed(20270102);
     QQuickWindow *window = session.window();
     if (!c || !window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "bench_memory: no main window\n");

@@ -74,9 +74,10 @@ int main(int argc, char **argv) {
     const int wanted = samplesWanted(argc, argv);
 
     Bench::WorkingDir dir;
-    RandomSource::seed(20270101);
     Session session;
     Controller *c = session.controller();
+    // The pool seeded the source from the clock: the same tasks every run.
+    RandomSource::seed(20270101);
     QQuickWindow *window = session.window();
     if (!c || !window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "bench_step: no main window\n");
