@@ -12,7 +12,15 @@ class SolveStrategy : public QObject {
     Q_OBJECT
 public:
     // SQU and SQT are numbered the other way round than in OperatorType.
-    enum class SolveType : qint32 { UNDEFINED = 0, ADD = 1, SUB = 2, MUL = 3, DIV = 4, SQU = 5, SQT = 6 };
+    enum class SolveType : qint32 {
+        UNDEFINED = 0,
+        ADD = 1,
+        SUB = 2,
+        MUL = 3,
+        DIV = 4,
+        SQU = 5,
+        SQT = 6
+    };
     Q_ENUM(SolveType)
 
     SolveStrategy() = default;

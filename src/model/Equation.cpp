@@ -137,9 +137,7 @@ void Equation::place(const OpPtr &op, ExprPtr variableSide, ExprPtr otherSide) {
     }
 }
 
-QSharedPointer<SolveStrategy> Equation::solve(const QSharedPointer<Variable> &v) {
-    ExprPtr variableSide;
-    ExprPtr other;
+bool Equation::findSides(const VarPtr &v, ExprPtr &variableSide, ExprPtr &other) const {
     if (containsVariable(m_left, v)) {
         variableSide = m_left;
         other = m_right;
@@ -147,6 +145,15 @@ QSharedPointer<SolveStrategy> Equation::solve(const QSharedPointer<Variable> &v)
         variableSide = m_right;
         other = m_left;
     } else {
+        return false;
+    }
+    return true;
+}
+
+QSharedPointer<SolveStrategy> Equation::solve(const QSharedPointer<Variable> &v) {
+    ExprPtr variableSide;
+    ExprPtr other;
+    if (!findSides(v, variableSide, other)) {
         return {};
     }
 

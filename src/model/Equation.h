@@ -13,9 +13,16 @@
 // rewrite the equation they are called on, so callers apply them to a fresh clone().
 class Equation {
 public:
-    enum class RelationType : qint32 { EQUAL = 0, GREATER = 1, GREATER_EQUAL = 2, LESS = 3, LESS_EQUAL = 4 };
+    enum class RelationType : qint32 {
+        EQUAL = 0,
+        GREATER = 1,
+        GREATER_EQUAL = 2,
+        LESS = 3,
+        LESS_EQUAL = 4
+    };
 
-    Equation(RelationType relation, QSharedPointer<Expression> left, QSharedPointer<Expression> right);
+    Equation(RelationType relation, QSharedPointer<Expression> left,
+             QSharedPointer<Expression> right);
     virtual ~Equation();
     virtual QString toString() const;
 
@@ -49,22 +56,34 @@ private:
     using VarPtr = QSharedPointer<Variable>;
 
     bool opWasLeft(const OpPtr &op) const;
+    // The side that holds the variable and the other one; false when neither does.
+    bool findSides(const VarPtr &v, ExprPtr &variableSide, ExprPtr &other) const;
     void place(const OpPtr &op, ExprPtr variableSide, ExprPtr otherSide);
 
-    QSharedPointer<SolveStrategy> solveAddOrMul(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    QSharedPointer<SolveStrategy> solveSubOrDiv(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    QSharedPointer<SolveStrategy> solveSquOrSqt(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    QSharedPointer<SolveStrategy> solveAddOrMul(const VarPtr &v, const OpPtr &op,
+                                                const ExprPtr &other);
+    QSharedPointer<SolveStrategy> solveSubOrDiv(const VarPtr &v, const OpPtr &op,
+                                                const ExprPtr &other);
+    QSharedPointer<SolveStrategy> solveSquOrSqt(const VarPtr &v, const OpPtr &op,
+                                                const ExprPtr &other);
 
     bool solveWrongAddOrMulInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
     bool solveWrongSubOrDivInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
     bool solveWrongSquOrSqtInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongSubOrDivInverseTheRemaining(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongCrossChangeOperatorAddOrMul(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongCrossChangeOperatorSubOrDiv(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongAddOrSubBeforeMulSwapOperatorOrder(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongAddOrSubBeforeDivSwapOperatorOrder(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongAddInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
-    bool solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    bool solveWrongSubOrDivInverseTheRemaining(const VarPtr &v, const OpPtr &op,
+                                               const ExprPtr &other);
+    bool solveWrongCrossChangeOperatorAddOrMul(const VarPtr &v, const OpPtr &op,
+                                               const ExprPtr &other);
+    bool solveWrongCrossChangeOperatorSubOrDiv(const VarPtr &v, const OpPtr &op,
+                                               const ExprPtr &other);
+    bool solveWrongAddOrSubBeforeMulSwapOperatorOrder(const VarPtr &v, const OpPtr &op,
+                                                      const ExprPtr &other);
+    bool solveWrongAddOrSubBeforeDivSwapOperatorOrder(const VarPtr &v, const OpPtr &op,
+                                                      const ExprPtr &other);
+    bool solveWrongAddInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op,
+                                                const ExprPtr &other);
+    bool solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op,
+                                                const ExprPtr &other);
 
     RelationType m_relation;
     ExprPtr m_left;

@@ -71,15 +71,8 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
 
     ExprPtr variableSide;
     ExprPtr other;
-    if (containsVariable(m_left, v)) {
-        variableSide = m_left;
-        other = m_right;
-    } else if (containsVariable(m_right, v)) {
-        variableSide = m_right;
-        other = m_left;
-    } else {
+    if (!findSides(v, variableSide, other))
         return false;
-    }
 
     // A side that contains the variable without being it is an operator.
     const OpPtr op = asOperator(variableSide);

@@ -7,7 +7,15 @@
 class Operator : public Expression {
     Q_OBJECT
 public:
-    enum class OperatorType : qint32 { UNDEFINED = 0, ADD = 1, SUB = 2, MUL = 3, DIV = 4, SQT = 5, SQU = 6 };
+    enum class OperatorType : qint32 {
+        UNDEFINED = 0,
+        ADD = 1,
+        SUB = 2,
+        MUL = 3,
+        DIV = 4,
+        SQT = 5,
+        SQU = 6
+    };
     Q_ENUM(OperatorType)
 
     Operator(OperatorType type, QSharedPointer<Expression> left, QSharedPointer<Expression> right);
