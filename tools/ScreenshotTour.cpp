@@ -6,6 +6,8 @@
 #include "app/RandomSource.h"
 #include "app/Session.h"
 
+#include "ControllerTestAccess.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,21 +19,12 @@
 
 #include <cstdio>
 
-class ControllerTestAccess {
-public:
-    static int correctButton(const Controller *c) { return c->correctButton; }
-    static int wrongButton(const Controller *c) {
-        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it)
-            if (it.key() != c->correctButton)
-                return it.key();
-        return -1;
-    }
-    static bool firstStepHasDepth(const Controller *c, int operators) {
-        return c->steps.first()->toString().count(QRegularExpression("[-+/\\x{95}]")) >= operators;
-    }
-};
-
 namespace {
+// A task big enough to show fraction bars and products side by side.
+bool hasOperators(const QSharedPointer<Equation> &equation, int operators) {
+    return equation->toString().count(QRegularExpression("[-+/\\x{95}]")) >= operators;
+}
+
 QQuickItem *findItem(QObject *root, const QString &name) {
     return root->findChild<QQuickItem *>(name, Qt::FindChildrenRecursively);
 }
@@ -77,7 +70,7 @@ int main(int argc, char *argv[]) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             c->startANewTask();
             if (ControllerTestAccess::wrongButton(c) >= 0 &&
-                ControllerTestAccess::firstStepHasDepth(c, 4))
+                hasOperators(ControllerTestAccess::steps(c).first(), 4))
                 break;
         }
         QQuickItem *wrong =

@@ -5,18 +5,11 @@
 #include "app/Controller.h"
 #include "app/RandomSource.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QMetaEnum>
 #include <QtTest>
-
-class ControllerTestAccess {
-public:
-    static QSharedPointer<Equation> generate(Controller *c, int left, int right) {
-        return c->generateEquation(left, right);
-    }
-    static QSharedPointer<Variable> unknown(const Controller *c) { return c->unknownVariable; }
-};
 
 class TestCandidates : public QObject {
     Q_OBJECT

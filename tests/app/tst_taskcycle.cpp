@@ -2,6 +2,7 @@
 #include "app/RandomSource.h"
 #include "app/Session.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -11,23 +12,6 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-// Reads the task state that the window shows only as drawn items.
-class ControllerTestAccess {
-public:
-    static const QList<QSharedPointer<Equation>> &steps(const Controller *c) { return c->steps; }
-    static int correctButton(const Controller *c) { return c->correctButton; }
-    static bool waiting(const Controller *c) { return c->waitingForNextStep; }
-    static const QHash<int, int> &mistakes(const Controller *c) { return c->mistakeTypeByButton; }
-    static QSharedPointer<Variable> unknown(const Controller *c) { return c->unknownVariable; }
-    static int wrongButton(const Controller *c) {
-        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it) {
-            if (it.key() != c->correctButton) {
-                return it.key();
-            }
-        }
-        return -1;
-    }
-};
 using Access = ControllerTestAccess;
 
 namespace {

@@ -21,14 +21,6 @@
 
 #include <memory>
 
-// Stops the test function when a helper with checks of its own has failed.
-#define CHECKED(call)                                                                              \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
-
 // The interface the documents use, recording every call.
 class FakeController : public QObject {
     Q_OBJECT
@@ -192,24 +184,12 @@ void tst_Window::loadWindow(bool publish) {
     QVERIFY2(m_formula->isReady(), qPrintable(m_formula->errorString()));
 }
 
-// Items declared in an ApplicationWindow are QObject children of the window itself, not of
-// its content item, so the lookup starts at the window.
 QQuickItem *tst_Window::item(const QString &objectName) const {
-    if (!m_window)
-        return nullptr;
-    if (auto *found = m_window->findChild<QQuickItem *>(objectName))
-        return found;
     return TestUi::findItem(m_window, objectName);
 }
 
-// The loader of step row `index`, as the renderer obtains it.
 QQuickItem *tst_Window::row(int index) const {
-    QQuickItem *repeater = item(QStringLiteral("stepRepeater"));
-    QQuickItem *loader = nullptr;
-    if (repeater)
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
-                                  Q_ARG(int, index));
-    return loader;
+    return TestUi::stepRow(m_window, index);
 }
 
 QObject *tst_Window::dialog(const QString &objectName) const {

@@ -21,13 +21,6 @@
 
 #include <memory>
 
-#define CHECKED(call)                                                                              \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
-
 class tst_WindowPlay : public QObject {
     Q_OBJECT
 
@@ -94,20 +87,11 @@ void tst_WindowPlay::cleanup() {
 }
 
 QQuickItem *tst_WindowPlay::item(const QString &objectName) const {
-    if (!m_window)
-        return nullptr;
-    if (auto *found = m_window->findChild<QQuickItem *>(objectName))
-        return found;
     return TestUi::findItem(m_window, objectName);
 }
 
 QQuickItem *tst_WindowPlay::row(int index) const {
-    QQuickItem *repeater = item(QStringLiteral("stepRepeater"));
-    QQuickItem *loader = nullptr;
-    if (repeater)
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
-                                  Q_ARG(int, index));
-    return loader;
+    return TestUi::stepRow(m_window, index);
 }
 
 int tst_WindowPlay::stepCount() const {

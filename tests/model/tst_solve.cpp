@@ -1,5 +1,6 @@
 // The correct solving step and the SolveStrategy it returns.
 
+#include "TestSupport.h"
 #include "TreeBuilder.h"
 
 #include <QMetaType>
@@ -13,24 +14,6 @@ using namespace TreeBuilder;
 Q_DECLARE_METATYPE(SolveStrategy::SolveType)
 
 namespace {
-
-// Collects the messages written while it lives; all but debug lines are marked.
-class MessageCapture {
-public:
-    MessageCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text) {
-        s_lines.append(type == QtDebugMsg ? text : QStringLiteral("[not debug] ") + text);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 SolveStrategy::SolveType solveTypeNamed(OperatorType type) {
     const QMetaEnum operators = QMetaEnum::fromType<OperatorType>();

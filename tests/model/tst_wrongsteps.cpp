@@ -1,5 +1,6 @@
 // The wrong steps of Equation: one learner mistake per kind, committed on a fresh copy.
 
+#include "TestSupport.h"
 #include "TreeBuilder.h"
 
 #include <QMetaEnum>
@@ -12,25 +13,6 @@
 using namespace TreeBuilder;
 
 namespace {
-
-// Collects the messages written while it lives; all but debug lines are marked.
-class MessageCapture {
-public:
-    MessageCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-    void clear() { s_lines.clear(); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text) {
-        s_lines.append(type == QtDebugMsg ? text : QStringLiteral("[not debug] ") + text);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 using K = MistakeType;
 

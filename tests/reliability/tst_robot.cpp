@@ -3,6 +3,7 @@
 #include "app/ScoreFile.h"
 #include "app/Session.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -20,14 +21,6 @@
 // sanitizer report (in the sanitizer build), any QML warning, counters on disk that differ
 // from those in memory, or more correct steps than tried ones.
 //   PELOMAR_ROBOT_ACTIONS (default 2000), PELOMAR_ROBOT_SEED (default: the clock)
-class ControllerTestAccess {
-public:
-    static const QHash<int, int> &tried(const Controller *c) { return c->triedStepsPerDifficulty; }
-    static const QHash<int, int> &successful(const Controller *c) {
-        return c->successfulStepsPerDifficulty;
-    }
-    static bool waiting(const Controller *c) { return c->waitingForNextStep; }
-};
 using Access = ControllerTestAccess;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/Controller.h"
 #include "app/ScoreFile.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -18,18 +19,6 @@
 
 // A "score.json" that cannot be written: the Controller warns, keeps answering and counting,
 // and the next save that can be made writes every counter it kept.
-class ControllerTestAccess {
-public:
-    static int correctButton(const Controller *c) { return c->correctButton; }
-    static int wrongButton(const Controller *c) {
-        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it) {
-            if (it.key() != c->correctButton) {
-                return it.key();
-            }
-        }
-        return -1;
-    }
-};
 using Access = ControllerTestAccess;
 
 namespace {

@@ -74,6 +74,43 @@ QQuickItem *TestUi::findItem(QQuickWindow *window, const QString &objectName) {
     return nullptr;
 }
 
+QQuickItem *TestUi::stepRow(QQuickWindow *window, int index) {
+    QQuickItem *repeater = findItem(window, QStringLiteral("stepRepeater"));
+    QQuickItem *loader = nullptr;
+    if (repeater)
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+                                  Q_ARG(int, index));
+    return loader;
+}
+
+namespace {
+QStringList &capturedLines() {
+    static QStringList lines;
+    return lines;
+}
+
+void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &text) {
+    capturedLines().append(type == QtDebugMsg ? text : QStringLiteral("[not debug] ") + text);
+}
+} // namespace
+
+MessageCapture::MessageCapture() {
+    capturedLines().clear();
+    m_previous = qInstallMessageHandler(&captureHandler);
+}
+
+MessageCapture::~MessageCapture() {
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList MessageCapture::lines() const {
+    return capturedLines();
+}
+
+void MessageCapture::clear() {
+    capturedLines().clear();
+}
+
 void TestUi::clickItem(QQuickItem *item) {
     QVERIFY(item);
     QQuickWindow *window = item->window();

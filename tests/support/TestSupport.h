@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 class QQuickItem;
 class QQuickWindow;
@@ -30,9 +31,33 @@ QStringList warnings();
 void clear();
 } // namespace QmlWarningGuard
 
+// Collects the messages written while it lives; all but debug lines are marked.
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+    QStringList lines() const;
+    void clear();
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// Stops the test function when a helper with checks of its own has failed.
+#define CHECKED(call)                                                                              \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 namespace TestUi {
 // Finds a descendant item of the window's content by object name.
 QQuickItem *findItem(QQuickWindow *window, const QString &objectName);
+// The loader of step row `index` of the "stepRepeater", as the renderer obtains it.
+QQuickItem *stepRow(QQuickWindow *window, int index);
 // A left click at the centre of the item, through the window as a learner's click.
 void clickItem(QQuickItem *item);
 // Renders the window and writes it to a PNG; returns whether it worked.
