@@ -11,8 +11,6 @@
 #include <QQuickItem>
 #include <QTimer>
 
-const char *const Controller::scoreFileName = ScoreFile::fileName;
-
 namespace {
 constexpr int kStepDelayMs = 1300;
 constexpr int kMaximumWrongCandidates = 3;

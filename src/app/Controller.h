@@ -54,8 +54,6 @@ public:
     QSharedPointer<SolveStrategy> currentSolveStrategy() const { return m_currentSolveStrategy; }
     void setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value);
 
-    static const char *const scoreFileName;
-
 signals:
     void triedStepsChanged();
     void successfulStepsChanged();
