@@ -59,7 +59,25 @@ FrameTimer::FrameTimer(QQuickWindow *window) : m_window(window) {
         window, &QQuickWindow::beforeSynchronizing, this,
         [this] {
             int started = 1;
-            m_state.compare_exchange_strong(started, 2);
+            if (m_state.compare_exchange_strong(started, 2)) {
+                m_syncStartNs = m_clock.nsecsElapsed();
+            }
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this,
+        [this] {
+            if (m_state == 2) {
+                m_syncEndNs = m_clock.nsecsElapsed();
+            }
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterRendering, this,
+        [this] {
+            if (m_state == 2) {
+                m_renderEndNs = m_clock.nsecsElapsed();
+            }
         },
         Qt::DirectConnection);
     connect(
@@ -77,6 +95,7 @@ FrameTimer::FrameTimer(QQuickWindow *window) : m_window(window) {
 }
 
 void FrameTimer::start() {
+    m_syncStartNs = m_syncEndNs = m_renderEndNs = 0;
     m_startNs = m_clock.nsecsElapsed();
     m_state = 1;
 }
@@ -95,7 +114,10 @@ double FrameTimer::waitForFrame(int timeoutMs) {
     }
     const bool done = m_state == 3;
     m_state = 0;
-    return done ? (m_swappedNs - m_startNs) / 1e6 : -1;
+    const auto sinceStart = [this, done](qint64 ns) { return done ? (ns - m_startNs) / 1e6 : -1; };
+    m_phases = {sinceStart(m_syncStartNs), sinceStart(m_syncEndNs), sinceStart(m_renderEndNs),
+                sinceStart(m_swappedNs)};
+    return sinceStart(m_swappedNs);
 }
 
 void FrameTimer::settle(int quietMs, int maxMs) {

@@ -39,6 +39,14 @@ long residentKiB();
 // Whether --quick is among the arguments.
 bool quick(int argc, char **argv);
 
+// Where the time of one measured frame went, in milliseconds since start().
+struct FramePhases {
+    double syncStart = -1; // the GUI thread blocked for the scene-graph synchronisation
+    double syncEnd = -1;   // the render thread has the new scene
+    double renderEnd = -1; // the scene is drawn, the buffers not yet swapped
+    double swapped = -1;
+};
+
 // Times from a moment on the GUI thread to the end of the first frame whose scene-graph
 // synchronisation began after that moment, so the frame certainly shows what was changed.
 class FrameTimer : public QObject {
@@ -52,6 +60,8 @@ public:
     double waitForFrame(int timeoutMs = 5000);
     // Runs the event loop until no frame has been swapped for quietMs (at most maxMs).
     void settle(int quietMs = 30, int maxMs = 2000);
+    // The phases of the frame the last waitForFrame() measured.
+    FramePhases lastPhases() const { return m_phases; }
 
 signals:
     void swapped();
@@ -63,6 +73,10 @@ private:
     std::atomic<qint64> m_startNs{0};
     std::atomic<qint64> m_swappedNs{0};
     std::atomic<qint64> m_lastSwapNs{0};
+    std::atomic<qint64> m_syncStartNs{0};
+    std::atomic<qint64> m_syncEndNs{0};
+    std::atomic<qint64> m_renderEndNs{0};
+    FramePhases m_phases;
 };
 
 // Every item below the given one, not counting itself.

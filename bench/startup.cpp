@@ -80,6 +80,11 @@ int main(int argc, char **argv) {
          {QStringLiteral("bare")},
          true,
          {}},
+        {"the window's standard controls alone",
+         QStringLiteral(PELOMAR_STARTUP_CHILD),
+         {QStringLiteral("controls")},
+         true,
+         {}},
         {"pelomar, QML compiled ahead",
          QStringLiteral(PELOMAR_STARTUP_CHILD),
          {QStringLiteral("pelomar")},
@@ -122,7 +127,9 @@ int main(int argc, char **argv) {
                     Bench::percentile(variant.ms, 100));
     }
     const double floor = Bench::percentile(variants[0].ms, 50);
-    const double ours = Bench::percentile(variants[1].ms, 50);
+    const double controls = Bench::percentile(variants[1].ms, 50);
+    const double ours = Bench::percentile(variants[2].ms, 50);
+    std::printf("  standard controls alone / floor = %.2f\n", controls / floor);
     std::printf("  pelomar / floor = %.2f (target <= 1.5): %s\n", ours / floor,
                 ours <= 1.5 * floor ? "target met" : "target MISSED");
     return 0;

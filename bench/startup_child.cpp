@@ -2,6 +2,8 @@
 // in nanoseconds when the window's first frame has been swapped, then quits.
 //   bench_startup_child pelomar   the program's own start-up path and window
 //   bench_startup_child bare      a bare Material ApplicationWindow (the floor)
+//   bench_startup_child controls  the same window with only the standard controls of ours:
+//                                 what the style and the text cost before any content
 #include "app/Session.h"
 
 #include <QGuiApplication>
@@ -16,6 +18,35 @@
 #include <time.h>
 
 namespace {
+const char kBareWindow[] = "import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
+                           "ApplicationWindow { visible: true; width: 500; height: 800 }";
+
+// The buttons, selector, labels and one formula text as the main window has them, without
+// the background grid, the steps, the answer buttons, the stars and the dialogs.
+const char kControlsWindow[] = R"(import QtQuick 2.9
+import QtQuick.Controls 2.4
+ApplicationWindow {
+    visible: true; width: 500; height: 800
+    FontLoader { id: font; source: "qrc:/fonts/fonts/Caroni-Regular.ttf" }
+    Text { x: 30; y: 30; text: "x"; font.family: font.name; font.pixelSize: 25; font.bold: true; color: "red" }
+    Column {
+        x: parent.width - width
+        Button { text: "About"; font.family: font.name; font.pixelSize: 18; font.capitalization: Font.MixedCase }
+        Button { text: "Reset"; font.family: font.name; font.pixelSize: 18; font.capitalization: Font.MixedCase }
+    }
+    Row {
+        y: parent.height - 65; height: 65
+        Button {
+            text: "<b>new</b>"; width: 60; height: 60
+            background: Rectangle { radius: height / 2; color: "lawngreen" }
+        }
+        Column { Label { text: "Steps tried:" } Label { text: "7" } }
+        Column { Label { text: "Steps correct:" } Label { text: "5" } }
+        ComboBox { height: 60; model: ["Easy", "Medium", "Hard"] }
+    }
+}
+)";
+
 void reportFirstFrame(QQuickWindow *window) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
@@ -36,7 +67,9 @@ void reportFirstFrame(QQuickWindow *window) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const char *variant = argc > 1 ? argv[1] : "pelomar";
+    const bool bare = std::strcmp(variant, "bare") == 0;
+    const bool controls = std::strcmp(variant, "controls") == 0;
     // As in runPelomar.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
@@ -44,10 +77,9 @@ int main(int argc, char **argv) {
     std::unique_ptr<Session> session;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
-    if (bare) {
+    if (bare || controls) {
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->loadData("import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
-                         "ApplicationWindow { visible: true; width: 500; height: 800 }");
+        engine->loadData(bare ? kBareWindow : kControlsWindow);
         window = engine->rootObjects().isEmpty()
                      ? nullptr
                      : qobject_cast<QQuickWindow *>(engine->rootObjects().first());

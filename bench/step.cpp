@@ -1,6 +1,8 @@
 // Time to show a new step: displayOneMoreStep after a correct answer on Hard tasks, from the
 // call to the swap of the frame that shows it, beside the floor of creating and showing as
-// many plain items from one ready component.
+// many plain items from one ready component. The phases of the frame show where the time
+// goes; a last run repeats the measurement with the style's shadow layers of the answer
+// buttons switched off, to show what the style costs (that run is not what the program draws).
 //   bench_step [--quick] [--samples N]
 #include "BenchSupport.h"
 #include "ControllerAccess.h"
@@ -14,10 +16,10 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTextStream>
 #include <QThread>
 
 #include <cstdio>
@@ -25,6 +27,14 @@
 
 namespace {
 using Access = ControllerTestAccess;
+
+const char *const kAnswerLoaders[] = {"eq0Loader", "eq1Loader", "eq2Loader", "eq3Loader"};
+
+QQuickItem *answerLoader(QQuickWindow *window, const char *name) {
+    QQuickItem *choices = window->findChild<QQuickItem *>(QStringLiteral("choiceOfFour"));
+    return choices ? qobject_cast<QQuickItem *>(choices->property(name).value<QObject *>())
+                   : nullptr;
+}
 
 // The items the renderer made for the step rows and the candidates now on display.
 int drawnItems(QQuickWindow *window) {
@@ -39,23 +49,44 @@ int drawnItems(QQuickWindow *window) {
             count += Bench::countDescendants(row);
         }
     }
-    QQuickItem *choices = window->findChild<QQuickItem *>(QStringLiteral("choiceOfFour"));
-    if (choices) {
-        for (const char *name : {"eq0Loader", "eq1Loader", "eq2Loader", "eq3Loader"}) {
-            count += Bench::countDescendants(
-                qobject_cast<QQuickItem *>(choices->property(name).value<QObject *>()));
-        }
+    for (const char *name : kAnswerLoaders) {
+        count += Bench::countDescendants(answerLoader(window, name));
     }
     return count;
 }
 
+// Switches off the layer through which the style draws the shadow of each answer button.
+int dropAnswerButtonShadows(QQuickWindow *window) {
+    int dropped = 0;
+    for (const char *name : kAnswerLoaders) {
+        QQuickItem *loader = answerLoader(window, name);
+        QQuickItem *button = loader ? loader->parentItem() : nullptr;
+        auto *background =
+            button ? qobject_cast<QQuickItem *>(button->property("background").value<QObject *>())
+                   : nullptr;
+        if (background && QQmlProperty::write(background, QStringLiteral("layer.enabled"), false)) {
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
 struct Figures {
     QVector<double> ms;
+    void add(double value) { ms.append(value); }
+    double median() const { return Bench::percentile(ms, 50); }
     void print(const char *what) const {
-        std::printf("  %-34s n=%4d  median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", what,
+        std::printf("  %-40s n=%4d  median %7.3f ms  p95 %7.3f ms  max %7.3f ms\n", what,
                     int(ms.size()), Bench::percentile(ms, 50), Bench::percentile(ms, 95),
                     Bench::percentile(ms, 100));
     }
+};
+
+// The deepest open step of each task: the call, the phases of its frame, and the floor.
+struct Run {
+    int tasks = 0;
+    Figures step, call, untilSync, sync, render, swap, floor, unchangedRender, allSteps;
+    QVector<double> items;
 };
 
 int samplesWanted(int argc, char **argv) {
@@ -66,6 +97,108 @@ int samplesWanted(int argc, char **argv) {
     }
     return Bench::quick(argc, argv) ? 5 : 200;
 }
+
+class StepBench {
+public:
+    StepBench(Session &session, QQuickWindow *window)
+        : c(session.controller()), window(window), frames(window), plain(session.engine()),
+          layer(window->contentItem()) {
+        // The floor: plain rectangles from one ready component, in a layer of the same window.
+        plain.setData("import QtQuick 2.9\nRectangle { width: 6; height: 6; color: \"steelblue\" }",
+                      QUrl());
+        layer.setZ(100);
+    }
+
+    // Plays Hard tasks until `wanted` of them had an open step after the first.
+    bool measure(int wanted, Run &run) {
+        c->setDifficulty(2);
+        while (run.step.ms.size() < wanted) {
+            c->startANewTask();
+            ++run.tasks;
+            frames.settle();
+            double lastOpen = -1;
+            double lastOpenCall = 0;
+            int lastOpenItems = 0;
+            Bench::FramePhases lastOpenPhases;
+            while (!Access::solved(c)) {
+                Access::answerCorrectly(c);
+                QElapsedTimer call;
+                frames.start();
+                call.start();
+                c->displayOneMoreStep();
+                const double callMs = call.nsecsElapsed() / 1e6;
+                const double ms = frames.waitForFrame();
+                const Bench::FramePhases phases = frames.lastPhases();
+                const int items = drawnItems(window);
+                frames.settle();
+                if (ms < 0) {
+                    std::fprintf(stderr, "bench_step: no frame after a step\n");
+                    return false;
+                }
+                run.allSteps.add(ms);
+                if (!Access::solved(c)) {
+                    lastOpen = ms;
+                    lastOpenCall = callMs;
+                    lastOpenItems = items;
+                    lastOpenPhases = phases;
+                }
+            }
+            if (lastOpen < 0) {
+                continue; // solved in one step: no open step beyond the first
+            }
+            run.step.add(lastOpen);
+            run.call.add(lastOpenCall);
+            run.untilSync.add(lastOpenPhases.syncStart - lastOpenCall);
+            run.sync.add(lastOpenPhases.syncEnd - lastOpenPhases.syncStart);
+            run.render.add(lastOpenPhases.renderEnd - lastOpenPhases.syncEnd);
+            run.swap.add(lastOpenPhases.swapped - lastOpenPhases.renderEnd);
+            run.items.append(lastOpenItems);
+
+            // The same window once more with nothing changed.
+            frames.start();
+            if (frames.waitForFrame() < 0) {
+                std::fprintf(stderr, "bench_step: no frame without a change\n");
+                return false;
+            }
+            const Bench::FramePhases unchanged = frames.lastPhases();
+            run.unchangedRender.add(unchanged.renderEnd - unchanged.syncEnd);
+            frames.settle();
+
+            // The same number of plain items, created and shown in one go.
+            QList<QQuickItem *> made;
+            frames.start();
+            for (int i = 0; i < lastOpenItems; ++i) {
+                auto *item = qobject_cast<QQuickItem *>(plain.create());
+                item->setParentItem(&layer);
+                item->setPosition(QPointF(5 + (i % 60) * 8, 5 + (i / 60) * 8));
+                made.append(item);
+            }
+            const double floorMs = frames.waitForFrame();
+            qDeleteAll(made);
+            frames.settle();
+            run.floor.add(floorMs);
+        }
+        return true;
+    }
+
+private:
+    Controller *c;
+    QQuickWindow *window;
+    Bench::FrameTimer frames;
+    QQmlComponent plain;
+    QQuickItem layer;
+};
+
+void printRatio(const Run &run, bool verdict) {
+    const double median = run.step.median();
+    const double floor = run.floor.median();
+    std::printf("  median / floor median = %.2f (target <= 2), median %.3f ms (target < 16.7 ms)",
+                floor > 0 ? median / floor : 0.0, median);
+    if (verdict) {
+        std::printf(": %s", median <= 2 * floor && median < 16.7 ? "target met" : "target MISSED");
+    }
+    std::printf("\n");
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -75,89 +208,50 @@ int main(int argc, char **argv) {
 
     Bench::WorkingDir dir;
     Session session;
-    Controller *c = session.controller();
     // The pool seeded the source from the clock: the same tasks every run.
     RandomSource::seed(20270101);
     QQuickWindow *window = session.window();
-    if (!c || !window || !QTest::qWaitForWindowExposed(window)) {
+    if (!session.controller() || !window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "bench_step: no main window\n");
         return 1;
     }
-    Bench::FrameTimer frames(window);
+    StepBench bench(session, window);
 
-    // The floor: plain rectangles from one ready component, in a layer of the same window.
-    QQmlComponent plain(session.engine());
-    plain.setData("import QtQuick 2.9\nRectangle { width: 6; height: 6; color: \"steelblue\" }",
-                  QUrl());
-    QQuickItem layer(window->contentItem());
-    layer.setZ(100);
-
-    Figures deepest, deepestCall, allSteps, floorDeepest;
-    QVector<double> itemsDeepest;
-    c->setDifficulty(2);
-    int tasks = 0;
-    while (deepest.ms.size() < wanted) {
-        c->startANewTask();
-        ++tasks;
-        frames.settle();
-        double lastOpenMs = -1;
-        double lastOpenCallMs = 0;
-        int lastOpenItems = 0;
-        while (!Access::solved(c)) {
-            Access::answerCorrectly(c);
-            QElapsedTimer call;
-            frames.start();
-            call.start();
-            c->displayOneMoreStep();
-            const double callMs = call.nsecsElapsed() / 1e6;
-            const double ms = frames.waitForFrame();
-            const int items = drawnItems(window);
-            frames.settle();
-            if (ms < 0) {
-                std::fprintf(stderr, "bench_step: no frame after a step\n");
-                return 1;
-            }
-            allSteps.ms.append(ms);
-            if (!Access::solved(c)) {
-                lastOpenMs = ms;
-                lastOpenCallMs = callMs;
-                lastOpenItems = items;
-            }
-        }
-        if (lastOpenMs < 0) {
-            continue; // solved in one step: no open step beyond the first
-        }
-        deepest.ms.append(lastOpenMs);
-        deepestCall.ms.append(lastOpenCallMs);
-        itemsDeepest.append(lastOpenItems);
-
-        // The same number of plain items, created and shown in one go.
-        QList<QQuickItem *> made;
-        frames.start();
-        for (int i = 0; i < lastOpenItems; ++i) {
-            auto *item = qobject_cast<QQuickItem *>(plain.create());
-            item->setParentItem(&layer);
-            item->setPosition(QPointF(5 + (i % 60) * 8, 5 + (i / 60) * 8));
-            made.append(item);
-        }
-        const double floorMs = frames.waitForFrame();
-        qDeleteAll(made);
-        frames.settle();
-        floorDeepest.ms.append(floorMs);
+    Run run;
+    if (!bench.measure(wanted, run)) {
+        return 1;
     }
-
-    const double median = Bench::percentile(deepest.ms, 50);
-    const double floor = Bench::percentile(floorDeepest.ms, 50);
-    std::printf("bench/step: %d Hard tasks, %d cores\n", tasks, QThread::idealThreadCount());
+    std::printf("bench/step: %d Hard tasks, %d cores\n", run.tasks, QThread::idealThreadCount());
     std::printf("  items drawn at the deepest open step: median %.0f, max %.0f\n",
-                Bench::percentile(itemsDeepest, 50), Bench::percentile(itemsDeepest, 100));
-    deepest.print("step (deepest open step)");
-    deepestCall.print("  of which the call itself");
-    floorDeepest.print("floor (as many plain items)");
-    allSteps.print("every step of these tasks");
-    std::printf("  median / floor median = %.2f (target <= 2), median %.3f ms (target < 16.7 ms): "
-                "%s\n",
-                floor > 0 ? median / floor : 0.0, median,
-                median <= 2 * floor && median < 16.7 ? "target met" : "target MISSED");
+                Bench::percentile(run.items, 50), Bench::percentile(run.items, 100));
+    run.step.print("step (deepest open step)");
+    run.call.print("  the call itself");
+    run.untilSync.print("  then until the frame's sync");
+    run.sync.print("  sync");
+    run.render.print("  render");
+    run.swap.print("  swap");
+    run.unchangedRender.print("render of the same window unchanged");
+    run.floor.print("floor (as many plain items)");
+    run.allSteps.print("every step of these tasks");
+    printRatio(run, true);
+
+    // Reference only: how much of the step is the style's shadow of the four answer buttons,
+    // whose layers are drawn anew whenever the buttons change size.
+    if (dropAnswerButtonShadows(window) != 4) {
+        std::fprintf(stderr, "bench_step: the answer buttons' shadow layers were not found\n");
+        return 1;
+    }
+    Run flat;
+    if (!bench.measure(std::max(1, wanted / 2), flat)) {
+        return 1;
+    }
+    std::printf("reference, not what the program draws: answer buttons without the style's "
+                "shadow layers, %d Hard tasks\n",
+                flat.tasks);
+    flat.step.print("step (deepest open step)");
+    flat.call.print("  the call itself");
+    flat.render.print("  render");
+    flat.floor.print("floor (as many plain items)");
+    printRatio(flat, false);
     return 0;
 }
