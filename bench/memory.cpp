@@ -1,6 +1,7 @@
 // Resident memory over a long session: after 10, 100 and 1,000 solved Hard tasks in one
 // process (and after 300, the figure of a long day), every step drawn and shown in the real
-// window.
+// window. Beside it the bytes malloc holds for the program, where a leak shows without the
+// noise of pages the allocator keeps.
 //   bench_memory [--quick]
 #include "BenchSupport.h"
 #include "ControllerAccess.h"
@@ -10,6 +11,7 @@
 #include "app/Session.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -40,7 +42,7 @@ int main(int argc, char **argv) {
 
     std::printf("bench/memory: resident memory by solved Hard tasks, %d cores\n",
                 QThread::idealThreadCount());
-    std::printf("  %6s %7s %14s %22s\n", "tasks", "steps", "resident KiB", "after malloc_trim KiB");
+    std::printf("  %6s %7s %14s %16s\n", "tasks", "steps", "resident KiB", "malloc in use KiB");
     QVector<long> resident;
     int tasks = 0;
     long steps = 0;
@@ -64,12 +66,17 @@ int main(int argc, char **argv) {
             }
             ++tasks;
         }
+        // Settled: the script engine's garbage collected and the dropped items deleted, so the
+        // figure does not depend on when the collector last ran.
         frames.settle();
-        const long before = Bench::residentKiB();
-        malloc_trim(0);
-        const long trimmed = Bench::residentKiB();
-        resident.append(before);
-        std::printf("  %6d %7ld %14ld %22ld\n", tasks, steps, before, trimmed);
+        session.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frames.settle();
+        const long kib = Bench::residentKiB();
+        const struct mallinfo2 heap = mallinfo2();
+        resident.append(kib);
+        std::printf("  %6d %7ld %14ld %16zu\n", tasks, steps, kib,
+                    (heap.uordblks + heap.hblkhd) / 1024);
     }
     const double growthMiB = (resident.last() - resident.at(1)) / 1024.0;
     std::printf("  growth from %d to %d tasks: %.2f MiB (target < 2 MiB): %s\n", checkpoints.at(1),
