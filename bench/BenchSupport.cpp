@@ -33,6 +33,35 @@ double percentile(QVector<double> samples, double p) {
     return samples.at(std::min(rank, static_cast<int>(samples.size())) - 1);
 }
 
+LineFit fitLine(const QVector<QPointF> &samples) {
+    LineFit fit;
+    const int n = samples.size();
+    if (n < 2) {
+        return fit;
+    }
+    double meanX = 0;
+    double meanY = 0;
+    for (const QPointF &p : samples) {
+        meanX += p.x() / n;
+        meanY += p.y() / n;
+    }
+    double sxy = 0;
+    double sxx = 0;
+    for (const QPointF &p : samples) {
+        sxy += (p.x() - meanX) * (p.y() - meanY);
+        sxx += (p.x() - meanX) * (p.x() - meanX);
+    }
+    fit.slope = sxx > 0 ? sxy / sxx : 0;
+    fit.intercept = meanY - fit.slope * meanX;
+    double squares = 0;
+    for (const QPointF &p : samples) {
+        const double off = p.y() - (fit.intercept + fit.slope * p.x());
+        squares += off * off;
+    }
+    fit.residualDeviation = std::sqrt(squares / n);
+    return fit;
+}
+
 long residentKiB() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) {

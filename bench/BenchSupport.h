@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -32,6 +33,15 @@ private:
 
 // The p-th percentile (0 to 100) by the nearest-rank rule; 0 for no samples.
 double percentile(QVector<double> samples, double p);
+
+// A straight line y = intercept + slope * x through samples by least squares, and the
+// standard deviation of the samples around it.
+struct LineFit {
+    double slope = 0;
+    double intercept = 0;
+    double residualDeviation = 0;
+};
+LineFit fitLine(const QVector<QPointF> &samples);
 
 // Resident set size of this process in KiB.
 long residentKiB();

@@ -11,6 +11,7 @@
 #include "app/Session.h"
 
 #include <QGuiApplication>
+#include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -44,6 +45,7 @@ int main(int argc, char **argv) {
                 QThread::idealThreadCount());
     std::printf("  %6s %7s %14s %16s\n", "tasks", "steps", "resident KiB", "malloc in use KiB");
     QVector<long> resident;
+    QVector<QPointF> afterTask; // (task, resident KiB) after every task
     int tasks = 0;
     long steps = 0;
     for (const int checkpoint : checkpoints) {
@@ -65,6 +67,7 @@ int main(int argc, char **argv) {
                 ++steps;
             }
             ++tasks;
+            afterTask.append({double(tasks), double(Bench::residentKiB())});
         }
         // Settled: the script engine's garbage collected and the dropped items deleted, so the
         // figure does not depend on when the collector last ran.
@@ -78,8 +81,25 @@ int main(int argc, char **argv) {
         std::printf("  %6d %7ld %14ld %16zu\n", tasks, steps, kib,
                     (heap.uordblks + heap.hblkhd) / 1024);
     }
-    const double growthMiB = (resident.last() - resident.at(1)) / 1024.0;
-    std::printf("  growth from %d to %d tasks: %.2f MiB (target < 2 MiB): %s\n", checkpoints.at(1),
-                checkpoints.last(), growthMiB, growthMiB < 2 ? "target met" : "target MISSED");
+    const int from = checkpoints.at(1);
+    const int to = checkpoints.last();
+    const double pointGrowthMiB = (resident.last() - resident.at(1)) / 1024.0;
+    // The resident size swings by a few MiB from one task to the next as the allocator grows
+    // and returns the top of its heap, so two single readings say little; the trend over the
+    // reading after every task from the first checkpoint to the last is the growth.
+    QVector<QPointF> span;
+    for (const QPointF &sample : afterTask) {
+        if (sample.x() >= from && sample.x() <= to) {
+            span.append(sample);
+        }
+    }
+    const Bench::LineFit fit = Bench::fitLine(span);
+    const double trendMiB = fit.slope * (to - from) / 1024.0;
+    std::printf("  between the two readings at %d and %d tasks: %.2f MiB\n", from, to,
+                pointGrowthMiB);
+    std::printf("  growth from %d to %d tasks, least-squares trend of the reading after each of "
+                "%d tasks (their spread around it %.2f MiB): %.2f MiB (target < 2 MiB): %s\n",
+                from, to, int(span.size()), fit.residualDeviation / 1024.0, trendMiB,
+                trendMiB < 2 ? "target met" : "target MISSED");
     return 0;
 }
