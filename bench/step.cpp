@@ -209,7 +209,8 @@ int main(int argc, char **argv) {
     Bench::WorkingDir dir;
     Session session;
     // The pool seeded the source from the clock: the same tasks every run.
-    RandomSource::seed(20270101);
+    const quint32 seed = 20270101;
+    RandomSource::seed(seed);
     QQuickWindow *window = session.window();
     if (!session.controller() || !window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "bench_step: no main window\n");
@@ -241,12 +242,14 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "bench_step: the answer buttons' shadow layers were not found\n");
         return 1;
     }
+    // The same tasks again, from their start.
+    RandomSource::seed(seed);
     Run flat;
     if (!bench.measure(std::max(1, wanted / 2), flat)) {
         return 1;
     }
     std::printf("reference, not what the program draws: answer buttons without the style's "
-                "shadow layers, %d Hard tasks\n",
+                "shadow layers, the first %d of the same Hard tasks\n",
                 flat.tasks);
     flat.step.print("step (deepest open step)");
     flat.call.print("  the call itself");
