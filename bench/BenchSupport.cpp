@@ -93,22 +93,19 @@ FrameTimer::FrameTimer(QQuickWindow *window) : m_window(window) {
             }
         },
         Qt::DirectConnection);
-    connect(
-        window, &QQuickWindow::afterSynchronizing, this,
-        [this] {
-            if (m_state == 2) {
-                m_syncEndNs = m_clock.nsecsElapsed();
-            }
-        },
-        Qt::DirectConnection);
-    connect(
-        window, &QQuickWindow::afterRendering, this,
-        [this] {
-            if (m_state == 2) {
-                m_renderEndNs = m_clock.nsecsElapsed();
-            }
-        },
-        Qt::DirectConnection);
+    // The phases in between, recorded only within the measured frame.
+    const auto recordInFrame = [this](void (QQuickWindow::*signal)(), std::atomic<qint64> &at) {
+        connect(
+            m_window, signal, this,
+            [this, &at] {
+                if (m_state == 2) {
+                    at = m_clock.nsecsElapsed();
+                }
+            },
+            Qt::DirectConnection);
+    };
+    recordInFrame(&QQuickWindow::afterSynchronizing, m_syncEndNs);
+    recordInFrame(&QQuickWindow::afterRendering, m_renderEndNs);
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {

@@ -28,12 +28,16 @@
 namespace {
 using Access = ControllerTestAccess;
 
-const char *const kAnswerLoaders[] = {"eq0Loader", "eq1Loader", "eq2Loader", "eq3Loader"};
-
-QQuickItem *answerLoader(QQuickWindow *window, const char *name) {
+// The loaders of the four answer buttons, as the renderer reaches them.
+QList<QQuickItem *> answerLoaders(QQuickWindow *window) {
+    QList<QQuickItem *> loaders;
     QQuickItem *choices = window->findChild<QQuickItem *>(QStringLiteral("choiceOfFour"));
-    return choices ? qobject_cast<QQuickItem *>(choices->property(name).value<QObject *>())
-                   : nullptr;
+    for (const char *name : {"eq0Loader", "eq1Loader", "eq2Loader", "eq3Loader"}) {
+        loaders.append(choices
+                           ? qobject_cast<QQuickItem *>(choices->property(name).value<QObject *>())
+                           : nullptr);
+    }
+    return loaders;
 }
 
 // The items the renderer made for the step rows and the candidates now on display.
@@ -49,8 +53,8 @@ int drawnItems(QQuickWindow *window) {
             count += Bench::countDescendants(row);
         }
     }
-    for (const char *name : kAnswerLoaders) {
-        count += Bench::countDescendants(answerLoader(window, name));
+    for (QQuickItem *loader : answerLoaders(window)) {
+        count += Bench::countDescendants(loader);
     }
     return count;
 }
@@ -58,8 +62,7 @@ int drawnItems(QQuickWindow *window) {
 // Switches off the layer through which the style draws the shadow of each answer button.
 int dropAnswerButtonShadows(QQuickWindow *window) {
     int dropped = 0;
-    for (const char *name : kAnswerLoaders) {
-        QQuickItem *loader = answerLoader(window, name);
+    for (QQuickItem *loader : answerLoaders(window)) {
         QQuickItem *button = loader ? loader->parentItem() : nullptr;
         auto *background =
             button ? qobject_cast<QQuickItem *>(button->property("background").value<QObject *>())
