@@ -1,8 +1,8 @@
 // Time to show a new step: displayOneMoreStep after a correct answer on Hard tasks, from the
 // call to the swap of the frame that shows it, beside the floor of creating and showing as
 // many plain items from one ready component. The phases of the frame show where the time
-// goes; a last run repeats the measurement with the style's shadow layers of the answer
-// buttons switched off, to show what the style costs (that run is not what the program draws).
+// goes; a last run repeats the measurement with the shadows of the answer buttons hidden, to
+// show what they cost (that run is not what the program draws).
 //   bench_step [--quick] [--samples N]
 #include "BenchSupport.h"
 #include "ControllerAccess.h"
@@ -16,7 +16,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -59,19 +58,25 @@ int drawnItems(QQuickWindow *window) {
     return count;
 }
 
-// Switches off the layer through which the style draws the shadow of each answer button.
-int dropAnswerButtonShadows(QQuickWindow *window) {
-    int dropped = 0;
+// Hides the three shadows drawn beneath the face of each answer button.
+int hideAnswerButtonShadows(QQuickWindow *window) {
+    int hidden = 0;
     for (QQuickItem *loader : answerLoaders(window)) {
         QQuickItem *button = loader ? loader->parentItem() : nullptr;
         auto *background =
             button ? qobject_cast<QQuickItem *>(button->property("background").value<QObject *>())
                    : nullptr;
-        if (background && QQmlProperty::write(background, QStringLiteral("layer.enabled"), false)) {
-            ++dropped;
+        if (!background) {
+            continue;
+        }
+        for (QQuickItem *child : background->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("BoxShadow")) {
+                child->setVisible(false);
+                ++hidden;
+            }
         }
     }
-    return dropped;
+    return hidden;
 }
 
 struct Figures {
@@ -239,10 +244,9 @@ int main(int argc, char **argv) {
     run.allSteps.print("every step of these tasks");
     printRatio(run, true);
 
-    // Reference only: how much of the step is the style's shadow of the four answer buttons,
-    // whose layers are drawn anew whenever the buttons change size.
-    if (dropAnswerButtonShadows(window) != 4) {
-        std::fprintf(stderr, "bench_step: the answer buttons' shadow layers were not found\n");
+    // Reference only: how much of the step is the shadow of the four answer buttons.
+    if (hideAnswerButtonShadows(window) != 12) {
+        std::fprintf(stderr, "bench_step: the answer buttons' shadows were not found\n");
         return 1;
     }
     // The same tasks again, from their start.
@@ -251,8 +255,8 @@ int main(int argc, char **argv) {
     if (!bench.measure(std::max(1, wanted / 2), flat)) {
         return 1;
     }
-    std::printf("reference, not what the program draws: answer buttons without the style's "
-                "shadow layers, the first %d of the same Hard tasks\n",
+    std::printf("reference, not what the program draws: answer buttons without their "
+                "shadows, the first %d of the same Hard tasks\n",
                 flat.tasks);
     flat.step.print("step (deepest open step)");
     flat.call.print("  the call itself");
