@@ -1,7 +1,6 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickItem>
@@ -15,14 +14,6 @@
 #include <unistd.h>
 
 namespace Bench {
-
-WorkingDir::WorkingDir() : m_previous(QDir::currentPath()) {
-    QDir::setCurrent(m_dir.path());
-}
-
-WorkingDir::~WorkingDir() {
-    QDir::setCurrent(m_previous);
-}
 
 double percentile(QVector<double> samples, double p) {
     if (samples.isEmpty()) {

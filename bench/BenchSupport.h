@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVector>
 
 #include <atomic>
@@ -16,20 +15,6 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace Bench {
-
-// Makes a fresh folder the working directory while it lives, so no real "score.json" is
-// touched.
-class WorkingDir {
-public:
-    WorkingDir();
-    ~WorkingDir();
-    WorkingDir(const WorkingDir &) = delete;
-    WorkingDir &operator=(const WorkingDir &) = delete;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 // The p-th percentile (0 to 100) by the nearest-rank rule; 0 for no samples.
 double percentile(QVector<double> samples, double p);

@@ -4,7 +4,8 @@
 // noise of pages the allocator keeps.
 //   bench_memory [--quick]
 #include "BenchSupport.h"
-#include "ControllerAccess.h"
+#include "ControllerTestAccess.h"
+#include "TestSupport.h"
 
 #include "app/Controller.h"
 #include "app/RandomSource.h"
@@ -28,7 +29,7 @@ int main(int argc, char **argv) {
     const QVector<int> checkpoints =
         quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 300, 1000};
 
-    Bench::WorkingDir dir;
+    ScopedWorkingDir dir;
     Session session;
     Controller *c = session.controller();
     // The pool seeded the source from the clock: the same tasks every run.

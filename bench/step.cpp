@@ -5,7 +5,8 @@
 // show what they cost (that run is not what the program draws).
 //   bench_step [--quick] [--samples N]
 #include "BenchSupport.h"
-#include "ControllerAccess.h"
+#include "ControllerTestAccess.h"
+#include "TestSupport.h"
 
 #include "app/Controller.h"
 #include "app/RandomSource.h"
@@ -214,7 +215,7 @@ int main(int argc, char **argv) {
     QGuiApplication application(argc, argv);
     const int wanted = samplesWanted(argc, argv);
 
-    Bench::WorkingDir dir;
+    ScopedWorkingDir dir;
     Session session;
     // The pool seeded the source from the clock: the same tasks every run.
     const quint32 seed = 20270101;

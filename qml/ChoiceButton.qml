@@ -38,9 +38,7 @@ Button {
         // colour again when the elevation arrives; reading the elevation re-evaluates this.
         color: {
             button.Material.elevation
-            return !button.enabled ? button.Material.buttonDisabledColor
-                                   : (button.highlighted ? button.Material.highlightedButtonColor
-                                                         : button.Material.buttonColor)
+            return button.enabled ? button.Material.buttonColor : button.Material.buttonDisabledColor
         }
 
         // The style's three shadows of a raised button, at rest and pressed.

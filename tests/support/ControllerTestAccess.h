@@ -28,6 +28,13 @@ public:
         }
         return -1;
     }
+    static int stepCount(const Controller *c) { return c->steps.size(); }
+    static bool solved(const Controller *c) {
+        return c->steps.isEmpty() || c->steps.last()->isSolved(c->unknownVariable);
+    }
+    // The state after a correct click, without the 1300 ms wait: the next displayOneMoreStep
+    // shows the next step.
+    static void answerCorrectly(Controller *c) { c->waitingForNextStep = true; }
     static QSharedPointer<Equation> generate(Controller *c, int leftDepth, int rightDepth) {
         return c->generateEquation(leftDepth, rightDepth);
     }
