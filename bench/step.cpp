@@ -9,8 +9,8 @@
 #include "TestSupport.h"
 
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/Session.h"
+#include "model/RandomSource.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // equation. Run it under a display (scripts/make-screenshots.sh uses Xvfb).
 
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/Session.h"
+#include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
 

@@ -1,8 +1,8 @@
 #include "app/Controller.h"
 
-#include "app/RandomSource.h"
 #include "app/ScoreFile.h"
 #include "explain/EquationInfo.h"
+#include "model/RandomSource.h"
 #include "render/EquationRenderer.h"
 
 #include <QDebug>

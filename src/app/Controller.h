@@ -1,8 +1,8 @@
 #pragma once
 
 #include "explain/MistakePool.h"
-#include "explain/SolveStrategy.h"
 #include "model/Equation.h"
+#include "model/SolveStrategy.h"
 #include "model/Variable.h"
 
 #include <QHash>

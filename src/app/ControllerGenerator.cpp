@@ -3,7 +3,7 @@
 
 #include "app/Controller.h"
 
-#include "app/RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <algorithm>
 

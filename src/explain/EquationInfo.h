@@ -1,7 +1,7 @@
 #pragma once
 
-#include "explain/Mistake.h"
-#include "explain/SolveStrategy.h"
+#include "model/Mistake.h"
+#include "model/SolveStrategy.h"
 
 #include <QObject>
 #include <QSharedPointer>

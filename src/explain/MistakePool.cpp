@@ -1,6 +1,6 @@
 #include "explain/MistakePool.h"
 
-#include "app/RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <QDateTime>
 #include <QMetaEnum>

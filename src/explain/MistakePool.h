@@ -1,6 +1,6 @@
 #pragma once
 
-#include "explain/Mistake.h"
+#include "model/Mistake.h"
 
 #include <QSharedPointer>
 #include <QVector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "explain/Mistake.h"
-#include "explain/SolveStrategy.h"
 #include "model/Expression.h"
+#include "model/Mistake.h"
 #include "model/Operator.h"
+#include "model/SolveStrategy.h"
 #include "model/Variable.h"
 
 #include <QSharedPointer>

@@ -3,7 +3,7 @@
 // kind or leaves the equation as it was. Prints how often candidates of one step look alike.
 
 #include "app/Controller.h"
-#include "app/RandomSource.h"
+#include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"

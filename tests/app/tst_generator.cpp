@@ -1,7 +1,7 @@
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/Session.h"
 #include "model/Constant.h"
+#include "model/RandomSource.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/Session.h"
+#include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"

@@ -1,6 +1,6 @@
-#include "app/RandomSource.h"
-#include "explain/Mistake.h"
 #include "explain/MistakePool.h"
+#include "model/Mistake.h"
+#include "model/RandomSource.h"
 
 #include <QDateTime>
 #include <QMetaEnum>

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/Session.h"
+#include "model/RandomSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

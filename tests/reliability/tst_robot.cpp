@@ -1,7 +1,7 @@
 #include "app/Controller.h"
-#include "app/RandomSource.h"
 #include "app/ScoreFile.h"
 #include "app/Session.h"
+#include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"

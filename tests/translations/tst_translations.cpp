@@ -1,6 +1,6 @@
 #include "explain/EquationInfo.h"
-#include "explain/SolveStrategy.h"
 #include "model/Operator.h"
+#include "model/SolveStrategy.h"
 #include "model/Variable.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "explain/Mistake.h"
+#include "model/Mistake.h"
 
 bool Mistake::appliesTo(MistakeType mistake, OperatorType type) {
     // Each kind belongs to the operator it is committed on. The square kinds cross over:

@@ -1,4 +1,4 @@
-#include "explain/SolveStrategy.h"
+#include "model/SolveStrategy.h"
 
 #include <QMetaType>
 

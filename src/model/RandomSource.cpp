@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "model/RandomSource.h"
 
 #include <random>
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a native source includes a project header from a layer above its own:
+# src/model includes only model, src/explain and src/render only model (and themselves),
+# src/app anything. Read from the include lines, so a new file is checked without a list.
+#
+# Usage: check_layers.sh <source dir>
+set -u
+src=$1/src
+declare -A allowed=(
+    [model]="model"
+    [explain]="model explain"
+    [render]="model render"
+)
+layers=$(cd "$src" && ls -d */ | tr -d /)
+faults=0
+for layer in "${!allowed[@]}"; do
+    while IFS= read -r file; do
+        while IFS=' ' read -r delim target; do
+            case "$target" in
+            moc_*.cpp) continue ;;
+            */*) top=${target%%/*} ;;
+            *)
+                # <QString>, <random>: libraries. "Name.h": a header beside the file.
+                [[ "$delim" == "<" || -e "$(dirname "$file")/$target" ]] && continue
+                top="$target (not beside the file)"
+                ;;
+            esac
+            # <QtCore/QString> and the like are libraries too.
+            if [[ "$delim" == "<" ]] && ! grep -qx -- "$top" <<<"$layers"; then
+                continue
+            fi
+            if ! grep -qwx -- "$top" < <(tr ' ' '\n' <<<"${allowed[$layer]}"); then
+                echo "${file#"$1"/}: includes $target, outside ${allowed[$layer]// / and }"
+                faults=$((faults + 1))
+            fi
+        done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">].*/\1 \2/p' "$file")
+    done < <(find "$src/$layer" -name '*.cpp' -o -name '*.h' | sort)
+done
+if ((faults > 0)); then
+    echo "$faults include(s) point upward"
+    exit 1
+fi
+echo "includes point one way"
