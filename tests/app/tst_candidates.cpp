@@ -1,6 +1,6 @@
 // Every wrong step the program can offer, over thousands of its own generated tasks: each
 // mistake kind that fits the operator being undone either makes a candidate stamped with its
-// kind or leaves the equation as it was. Prints how often candidates of one step look alike.
+// kind or leaves the equation as it was, and no candidate of a step looks like another one.
 
 #include "app/Controller.h"
 #include "model/RandomSource.h"
@@ -36,14 +36,13 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
 
     constexpr int kTasks = 2000;
     int steps = 0;
-    int likeCorrect = 0;
-    int likeAnotherWrong = 0;
     QMap<int, QPair<int, int>> madeOfTried;
     const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
 
     for (int task = 0; task < kTasks; ++task) {
         QSharedPointer<Equation> current =
             ControllerTestAccess::generate(&controller, leftDepth, rightDepth);
+        const QString taskText = current->toString();
         const QSharedPointer<Variable> x = ControllerTestAccess::unknown(&controller);
         int chain = 0;
         while (!current->isSolved(x)) {
@@ -57,7 +56,10 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
             QSharedPointer<Equation> correct = current->clone();
             QVERIFY(correct->solve(x));
             const QString before = current->toString();
-            QStringList wrongTexts;
+            const QString correctText = correct->toString();
+            // A candidate printed like the correct step or like another one would give the
+            // learner two buttons that cannot be told apart.
+            QHash<QString, MistakeType> kindByText;
             for (int k = 0; k < kinds.keyCount(); ++k) {
                 const auto kind = static_cast<MistakeType>(kinds.value(k));
                 if (!Mistake::appliesTo(kind, op->type())) {
@@ -69,9 +71,14 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
                     ++madeOfTried[int(kind)].first;
                     QCOMPARE(candidate->mistakeType(), kind);
                     const QString text = candidate->toString();
-                    likeCorrect += text == correct->toString();
-                    likeAnotherWrong += wrongTexts.contains(text);
-                    wrongTexts << text;
+                    const QString where = QStringLiteral("task %1, step %2, %3")
+                                              .arg(taskText, before, kinds.valueToKey(int(kind)));
+                    QVERIFY2(text != correctText,
+                             qPrintable(where + " gives the correct step " + text));
+                    QVERIFY2(!kindByText.contains(text),
+                             qPrintable(where + " gives " + text + " like " +
+                                        kinds.valueToKey(int(kindByText.value(text)))));
+                    kindByText.insert(text, kind);
                 } else {
                     QCOMPARE(candidate->toString(), before);
                     QCOMPARE(candidate->mistakeType(), MistakeType::UNDEFINED_MISTAKE);
@@ -87,15 +94,12 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
         perKind << QStringLiteral("%1:%2/%3").arg(it.key()).arg(it->first).arg(it->second);
     }
     qInfo().noquote() << QStringLiteral("depths %1/%2: %3 tasks, %4 steps; candidates made/tried "
-                                        "per kind %5; like the correct one %6, like another wrong "
-                                        "one %7")
+                                        "per kind %5")
                              .arg(leftDepth)
                              .arg(rightDepth)
                              .arg(kTasks)
                              .arg(steps)
-                             .arg(perKind.join(' '))
-                             .arg(likeCorrect)
-                             .arg(likeAnotherWrong);
+                             .arg(perKind.join(' '));
 }
 
 QTEST_MAIN(TestCandidates)

@@ -382,11 +382,7 @@ void TestWrongSteps::everyKindOnRandomEquations() {
     int applicableMade = 0;
     QVector<int> madePerKind(21, 0);
     QVector<int> triedPerKind(21, 0);
-    int likeCorrect = 0;
-    int likeAnotherWrong = 0;
     int stepsWithWrong = 0;
-    QString likeCorrectExample;
-    QString likeWrongExample;
 
     // Every line written is checked per call; none may reach the test log.
     std::optional<MessageCapture> messages(std::in_place);
@@ -408,6 +404,7 @@ void TestWrongSteps::everyKindOnRandomEquations() {
             ++steps;
 
             QStringList wrongTexts;
+            QVector<int> wrongKinds;
             for (int kind = -1; kind <= 21; ++kind) {
                 const EqPtr step = current->clone();
                 messages->clear();
@@ -439,6 +436,7 @@ void TestWrongSteps::everyKindOnRandomEquations() {
                 ++applicableMade;
                 ++madePerKind[kind];
                 wrongTexts.append(step->toString());
+                wrongKinds.append(kind);
             }
 
             const EqPtr next = current->clone();
@@ -446,19 +444,18 @@ void TestWrongSteps::everyKindOnRandomEquations() {
             messages->clear();
             if (!wrongTexts.isEmpty())
                 ++stepsWithWrong;
-            const int alike = solvable ? int(wrongTexts.count(next->toString())) : 0;
-            if (alike > 0) {
-                likeCorrect += alike;
-                if (likeCorrectExample.isEmpty())
-                    likeCorrectExample = currentText + "  ->  " + next->toString();
-            }
-            for (int i = 0; i < wrongTexts.size(); ++i)
+            // A wrong candidate that prints like the correct step or like another wrong one
+            // would offer the learner two buttons that cannot be told apart.
+            for (int i = 0; i < wrongTexts.size(); ++i) {
+                const QString where =
+                    QStringLiteral("%1 with %2 gives %3")
+                        .arg(currentText, kindName(wrongKinds.at(i)), wrongTexts.at(i));
+                QVERIFY2(!solvable || wrongTexts.at(i) != next->toString(),
+                         qPrintable(where + ", the correct step"));
                 for (int j = i + 1; j < wrongTexts.size(); ++j)
-                    if (wrongTexts.at(i) == wrongTexts.at(j)) {
-                        ++likeAnotherWrong;
-                        if (likeWrongExample.isEmpty())
-                            likeWrongExample = currentText + "  ->  " + wrongTexts.at(i);
-                    }
+                    QVERIFY2(wrongTexts.at(i) != wrongTexts.at(j),
+                             qPrintable(where + ", as " + kindName(wrongKinds.at(j)) + " does"));
+            }
             if (!solvable)
                 break; // x only in an exponent or degree
             current = next;
@@ -476,10 +473,6 @@ void TestWrongSteps::everyKindOnRandomEquations() {
         perKind.append(
             QStringLiteral("%1 %2/%3").arg(kind).arg(madePerKind[kind]).arg(triedPerKind[kind]));
     qInfo("made/tried per kind: %s", qPrintable(perKind.join(QStringLiteral(", "))));
-    qInfo("wrong candidates that print like the correct one of their step: %d (%s)", likeCorrect,
-          qPrintable(likeCorrectExample));
-    qInfo("pairs of wrong candidates that print alike: %d (%s)", likeAnotherWrong,
-          qPrintable(likeWrongExample));
 }
 
 QTEST_APPLESS_MAIN(TestWrongSteps)
