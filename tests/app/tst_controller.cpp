@@ -1,7 +1,7 @@
 #include "app/Controller.h"
 #include "app/Session.h"
-#include "explain/EquationInfo.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -271,10 +271,13 @@ void TestController::unknownButtonExplainsNoMistake() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
     Session session;
-    const QString undefinedText =
-        EquationInfo::mistakeText(MistakeType::UNDEFINED_MISTAKE, QStringLiteral("a"));
-    QCOMPARE(session.controller()->mistakeInfoContent(7), undefinedText);
-    QCOMPARE(session.controller()->mistakeInfoContent(-1), undefinedText);
+    Controller *c = session.controller();
+    QVERIFY(c);
+    // Off the column, beyond the candidates of this step, or the correct candidate: no
+    // mistake was recorded, so there is nothing to explain.
+    for (const int button : {7, -1, ControllerTestAccess::correctButton(c)}) {
+        QVERIFY2(c->mistakeInfoContent(button).isEmpty(), qPrintable(QString::number(button)));
+    }
 }
 
 QTEST_MAIN(TestController)

@@ -3,6 +3,7 @@
 #include "model/Constant.h"
 #include "model/RandomSource.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -12,33 +13,8 @@
 #include <algorithm>
 #include <memory>
 
-// Reaches the Controller's private generator without widening its published interface.
-class ControllerTestAccess {
-public:
-    explicit ControllerTestAccess(Controller *controller) : c(controller) {}
-
-    QSharedPointer<Equation> generateEquation(int left, int right) {
-        return c->generateEquation(left, right);
-    }
-    QSharedPointer<Operator> randomOperatorTree(int depth, int parent) {
-        return c->randomOperatorTree(depth, parent);
-    }
-    int randomOperatorType(int excluded) { return c->randomOperatorType(excluded); }
-    QSharedPointer<Variable> newVariable(int index) { return c->newVariable(index); }
-    QSharedPointer<Variable> findVariable(const QSharedPointer<Expression> &e, const QString &n) {
-        return c->findVariable(e, n);
-    }
-    int lastLetterIndex() const { return c->lastLetterIndex; }
-    void setLastLetterIndex(int index) { c->lastLetterIndex = index; }
-    QSharedPointer<Variable> unknownVariable() const { return c->unknownVariable; }
-    QSet<int> &operatorChoices() { return c->operatorChoices; }
-    const QList<QSharedPointer<Equation>> &steps() const { return c->steps; }
-
-private:
-    Controller *c;
-};
-
 namespace {
+using Access = ControllerTestAccess;
 using ExprPtr = QSharedPointer<Expression>;
 
 const QByteArray kZeroScores = R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
@@ -177,7 +153,7 @@ private slots:
 private:
     std::unique_ptr<ScopedWorkingDir> dir;
     std::unique_ptr<Session> session;
-    std::unique_ptr<ControllerTestAccess> access;
+    Controller *controller = nullptr;
 };
 
 void TestGenerator::initTestCase() {
@@ -193,11 +169,11 @@ void TestGenerator::init() {
     file.close();
     session = std::make_unique<Session>();
     QVERIFY(session->controller());
-    access = std::make_unique<ControllerTestAccess>(session->controller());
+    controller = session->controller();
 }
 
 void TestGenerator::cleanup() {
-    access.reset();
+    controller = nullptr;
     session.reset();
     dir.reset();
     const QStringList warnings = QmlWarningGuard::warnings();
@@ -219,17 +195,16 @@ void TestGenerator::difficultyChoosesTheDepths() {
     QFETCH(int, difficulty);
     QFETCH(int, leftDepth);
     QFETCH(int, rightDepth);
-    Controller *controller = session->controller();
     controller->setDifficulty(difficulty);
     QSet<int> letterCounts;
     for (quint32 seed = 1; seed <= 60; ++seed) {
         RandomSource::seed(seed);
         controller->startANewTask();
-        QCOMPARE(access->steps().size(), 1);
-        const QSharedPointer<Equation> eq = access->steps().first();
-        const QString broken = brokenRule(eq, access->unknownVariable(), leftDepth, rightDepth);
+        QCOMPARE(Access::steps(controller).size(), 1);
+        const QSharedPointer<Equation> eq = Access::steps(controller).first();
+        const QString broken = brokenRule(eq, Access::unknown(controller), leftDepth, rightDepth);
         QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
-        QCOMPARE(access->lastLetterIndex(), -1);
+        QCOMPARE(Access::lastLetterIndex(controller), -1);
         letterCounts.insert(analyse(eq->left()).leaves.size() + analyse(eq->right()).leaves.size());
     }
     // Easy always has four letters; Medium five or six; Hard six to eight.
@@ -273,26 +248,26 @@ void TestGenerator::fixedSeedFollowsTheDrawOrder() {
     QFETCH(QString, equation);
     QFETCH(QString, unknown);
     RandomSource::seed(seed);
-    const QSharedPointer<Equation> eq = access->generateEquation(leftDepth, rightDepth);
+    const QSharedPointer<Equation> eq = Access::generate(controller, leftDepth, rightDepth);
     QCOMPARE(describe(eq), equation);
-    QVERIFY(access->unknownVariable());
-    QCOMPARE(access->unknownVariable()->name(), unknown);
+    QVERIFY(Access::unknown(controller));
+    QCOMPARE(Access::unknown(controller)->name(), unknown);
 }
 
 void TestGenerator::sameSeedSameEquation() {
     RandomSource::seed(31337);
-    const auto first = access->generateEquation(2, 2);
-    const QString firstUnknown = access->unknownVariable()->name();
-    const auto following = access->generateEquation(2, 2);
+    const auto first = Access::generate(controller, 2, 2);
+    const QString firstUnknown = Access::unknown(controller)->name();
+    const auto following = Access::generate(controller, 2, 2);
     // The next equation starts at "a" again.
     QCOMPARE(analyse(following->left()).leaves.first()->name(), QStringLiteral("a"));
 
     RandomSource::seed(31337);
-    const auto again = access->generateEquation(2, 2);
+    const auto again = Access::generate(controller, 2, 2);
     QCOMPARE(describe(again), describe(first));
-    QCOMPARE(access->unknownVariable()->name(), firstUnknown);
+    QCOMPARE(Access::unknown(controller)->name(), firstUnknown);
     // A fresh equation of fresh objects: the unknown is a leaf of the new one only.
-    const auto unknown = access->unknownVariable();
+    const auto unknown = Access::unknown(controller);
     QVERIFY(containsVariable(again->left(), unknown) || containsVariable(again->right(), unknown));
     QVERIFY(!containsVariable(first->left(), unknown) &&
             !containsVariable(first->right(), unknown));
@@ -309,11 +284,11 @@ void TestGenerator::manySeedsKeepEveryRuleAndReachEveryShape() {
         const int runs = 3000;
         RandomSource::seed(1000u + static_cast<quint32>(depths.first * 10 + depths.second));
         for (int run = 0; run < runs; ++run) {
-            const auto eq = access->generateEquation(depths.first, depths.second);
-            const auto unknown = access->unknownVariable();
+            const auto eq = Access::generate(controller, depths.first, depths.second);
+            const auto unknown = Access::unknown(controller);
             const QString broken = brokenRule(eq, unknown, depths.first, depths.second);
             QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
-            QCOMPARE(access->lastLetterIndex(), -1);
+            QCOMPARE(Access::lastLetterIndex(controller), -1);
 
             const Side left = analyse(eq->left());
             const Side right = analyse(eq->right());
@@ -372,7 +347,7 @@ void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
         const int first = RandomSource::next();
         const int second = RandomSource::next();
         RandomSource::seed(seed);
-        const int chosen = access->randomOperatorType(excluded);
+        const int chosen = Access::randomOperatorType(controller, excluded);
         // One number per choice, taken modulo the number of remaining choices.
         QCOMPARE(chosen, remaining.at(first % remaining.size()));
         QCOMPARE(RandomSource::next(), second);
@@ -385,36 +360,36 @@ void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
 }
 
 void TestGenerator::operatorChoicesAreRespected() {
-    access->operatorChoices() = {1, 4};
+    Access::operatorChoices(controller) = {1, 4};
     RandomSource::seed(77);
     for (int run = 0; run < 300; ++run) {
-        const auto eq = access->generateEquation(2, 2);
+        const auto eq = Access::generate(controller, 2, 2);
         const QString text = describe(eq);
         // With two choices a child always takes the operator its parent did not.
         QVERIFY2(!text.contains('-') && !text.contains('*'), qPrintable(text));
-        const QString broken = brokenRule(eq, access->unknownVariable(), 2, 2);
+        const QString broken = brokenRule(eq, Access::unknown(controller), 2, 2);
         QVERIFY2(broken.isEmpty(), qPrintable(text + QStringLiteral(": ") + broken));
     }
-    access->operatorChoices() = {2};
+    Access::operatorChoices(controller) = {2};
     for (int run = 0; run < 20; ++run) {
-        QCOMPARE(describe(access->generateEquation(1, 1)), QStringLiteral("(a-b)=(c-d)"));
+        QCOMPARE(describe(Access::generate(controller, 1, 1)), QStringLiteral("(a-b)=(c-d)"));
     }
-    access->operatorChoices() = {1, 2, 3, 4};
+    Access::operatorChoices(controller) = {1, 2, 3, 4};
 }
 
 void TestGenerator::newVariableNamesByIndex() {
     const QString letters = QStringLiteral("abcdefgh");
     for (int i = 0; i < letters.size(); ++i) {
-        const auto v = access->newVariable(i);
+        const auto v = Access::newVariable(controller, i);
         QCOMPARE(v->name(), QString(letters.at(i)));
-        QVERIFY(v != access->newVariable(i));
+        QVERIFY(v != Access::newVariable(controller, i));
     }
     // Leaves are handed out from the index after lastLetterIndex, which ends at -1.
     RandomSource::seed(5);
-    const auto tree = access->randomOperatorTree(1, 0);
-    QCOMPARE(access->lastLetterIndex(), 1);
+    const auto tree = Access::randomOperatorTree(controller, 1, 0);
+    QCOMPARE(Access::lastLetterIndex(controller), 1);
     QCOMPARE(describe(tree).remove(QRegularExpression("[^a-z]")), QStringLiteral("ab"));
-    access->setLastLetterIndex(-1);
+    Access::setLastLetterIndex(controller, -1);
 }
 
 void TestGenerator::findVariableSearchesLeftFirst() {
@@ -430,15 +405,15 @@ void TestGenerator::findVariableSearchesLeftFirst() {
             OperatorType::ADD, QSharedPointer<Operator>::create(OperatorType::MUL, a, number), b1),
         QSharedPointer<Operator>::create(OperatorType::DIV, c, b2));
 
-    QCOMPARE(access->findVariable(tree, "a"), a);
-    QCOMPARE(access->findVariable(tree, "b"), b1); // the first of two of that name
-    QCOMPARE(access->findVariable(tree, "c"), c);  // found in the right subtree
-    QVERIFY(access->findVariable(tree, "B").isNull());
-    QVERIFY(access->findVariable(tree, "d").isNull());
-    QVERIFY(access->findVariable(tree, "").isNull());
-    QCOMPARE(access->findVariable(b2, "b"), b2);
-    QVERIFY(access->findVariable(number, "a").isNull());
-    QVERIFY(access->findVariable(ExprPtr(), "a").isNull());
+    QCOMPARE(Access::findVariable(controller, tree, "a"), a);
+    QCOMPARE(Access::findVariable(controller, tree, "b"), b1); // the first of two of that name
+    QCOMPARE(Access::findVariable(controller, tree, "c"), c);  // found in the right subtree
+    QVERIFY(Access::findVariable(controller, tree, "B").isNull());
+    QVERIFY(Access::findVariable(controller, tree, "d").isNull());
+    QVERIFY(Access::findVariable(controller, tree, "").isNull());
+    QCOMPARE(Access::findVariable(controller, b2, "b"), b2);
+    QVERIFY(Access::findVariable(controller, number, "a").isNull());
+    QVERIFY(Access::findVariable(controller, ExprPtr(), "a").isNull());
 }
 
 void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
@@ -446,8 +421,8 @@ void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
         QMap<int, int> stepsNeeded;
         RandomSource::seed(4000u + static_cast<quint32>(depths.first * 10 + depths.second));
         for (int run = 0; run < 3000; ++run) {
-            QSharedPointer<Equation> eq = access->generateEquation(depths.first, depths.second);
-            const auto unknown = access->unknownVariable();
+            QSharedPointer<Equation> eq = Access::generate(controller, depths.first, depths.second);
+            const auto unknown = Access::unknown(controller);
             QVERIFY(!eq->isSolved(unknown));
             // Each inverse step peels one operator off the unknown, or moves a subtrahend or
             // divisor that holds it to the other side first; so twice its side's depth bounds

@@ -18,7 +18,8 @@ namespace {
 const char *const kRunBrokenEnv = "PELOMAR_TEST_RUN_BROKEN";
 const char *const kBrokenDocument = "qrc:/no-such-document.qml";
 
-const char *const kGermanHint = "<p>That's wrong.</p>";
+// An explanation text that every catalogue translates.
+const char *const kTranslatedText = "<p>That's wrong.</p>";
 } // namespace
 
 class TestStartup : public QObject {
@@ -106,13 +107,13 @@ void TestStartup::catalogueFollowsTheLocale() {
     QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
     Session session;
     QVERIFY(session.hasWindow());
-    const QString text = QCoreApplication::translate("EquationInfo", kGermanHint);
+    const QString text = QCoreApplication::translate("EquationInfo", kTranslatedText);
     if (translated) {
         QVERIFY(session.translatorInstalled());
-        QVERIFY2(text != QLatin1String(kGermanHint), qPrintable(locale));
+        QVERIFY2(text != QLatin1String(kTranslatedText), qPrintable(locale));
         QVERIFY(!text.isEmpty());
     } else {
-        QCOMPARE(text, QString::fromLatin1(kGermanHint));
+        QCOMPARE(text, QString::fromLatin1(kTranslatedText));
     }
 }
 

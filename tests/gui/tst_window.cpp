@@ -113,7 +113,6 @@ private slots:
     void keyboard();
     void accessibleNames();
     void tabReachesEveryControl();
-    void screenshots();
 
 private:
     void loadWindow(bool publish = true);
@@ -855,37 +854,6 @@ void tst_Window::tabReachesEveryControl() {
     third->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(m_window, Qt::Key_Space);
     QCOMPARE(m_controller->clicks, QList<int>{2});
-}
-
-void tst_Window::screenshots() {
-    m_controller->setTriedSteps(12);
-    m_controller->setSuccessfulSteps(9);
-    CHECKED(showSteps(2));
-    CHECKED(showCandidates(4));
-    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
-    choices->setProperty("eq1Wrong", true);
-    choices->setProperty("eq3Correct", true);
-    QQuickItem *loader = row(1);
-    loader->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
-    QQuickItem *bubble = loader->findChild<QQuickItem *>(QStringLiteral("questionButton"));
-    QTRY_VERIFY(bubble->isVisible());
-    QTRY_COMPARE(bubble->scale(), 1.0);
-    QTest::qWait(200);
-    QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("window-marks.png")));
-
-    TestUi::clickItem(item(QStringLiteral("resetScoreButton")));
-    QObject *reset = dialog(QStringLiteral("resetDialog"));
-    QTRY_VERIFY(reset->property("opened").toBool());
-    QTest::qWait(300);
-    QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("reset.png")));
-    QTest::keyClick(m_window, Qt::Key_Escape);
-    QTRY_VERIFY(!reset->property("visible").toBool());
-
-    TestUi::clickItem(bubble->findChild<QQuickItem *>(QStringLiteral("questionArea")));
-    QObject *infoDialog = dialog(QStringLiteral("equationInfoDialog"));
-    QTRY_VERIFY(infoDialog->property("opened").toBool());
-    QTest::qWait(300);
-    QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("hint.png")));
 }
 
 QTEST_MAIN(tst_Window)

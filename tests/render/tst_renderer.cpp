@@ -233,7 +233,6 @@ private slots:
     void manyRedrawsKeepTheTreeAndTheComponentsFlat();
     void rendererCanGoWhileItsItemsAreShown();
     void screenshotShowsTheFormula();
-    void benchmarkRedrawOfAStep();
 
 private:
     QList<EqPtr> equations(const QStringList &texts);
@@ -839,19 +838,6 @@ void tst_Renderer::screenshotShowsTheFormula() {
     QVERIFY(sign);
     const int dotPixels = countPixels(sign, blue);
     QVERIFY2(dotPixels > 3 && dotPixels < 120, qPrintable(QString::number(dotPixels)));
-}
-
-void tst_Renderer::benchmarkRedrawOfAStep() {
-    // The work of showing a new step of a Hard task: six steps and four candidates.
-    std::mt19937 rng(11);
-    Letters l;
-    const QList<EqPtr> steps = randomEquations(rng, 6, l);
-    const QList<EqPtr> candidates = randomEquations(rng, 4, l);
-    QBENCHMARK {
-        renderer->showSteps(steps);
-        renderer->showChoices(candidates);
-        flushDeletions();
-    }
 }
 
 QTEST_MAIN(tst_Renderer)

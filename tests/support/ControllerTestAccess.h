@@ -38,4 +38,20 @@ public:
     static QSharedPointer<Equation> generate(Controller *c, int leftDepth, int rightDepth) {
         return c->generateEquation(leftDepth, rightDepth);
     }
+    static QSharedPointer<Operator> randomOperatorTree(Controller *c, int depth, int parent) {
+        return c->randomOperatorTree(depth, parent);
+    }
+    static int randomOperatorType(Controller *c, int excluded) {
+        return c->randomOperatorType(excluded);
+    }
+    static QSharedPointer<Variable> newVariable(Controller *c, int index) {
+        return c->newVariable(index);
+    }
+    static QSharedPointer<Variable>
+    findVariable(Controller *c, const QSharedPointer<Expression> &expression, const QString &name) {
+        return c->findVariable(expression, name);
+    }
+    static int lastLetterIndex(const Controller *c) { return c->lastLetterIndex; }
+    static void setLastLetterIndex(Controller *c, int index) { c->lastLetterIndex = index; }
+    static QSet<int> &operatorChoices(Controller *c) { return c->operatorChoices; }
 };
