@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/CommandLine.h"
 #include "app/Controller.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <cstdio>
+
 Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTranslator>()) {
+    describeApplication();
     // Tries pelomar_<language>.qm from the most to the least specific form of each
     // user-interface language, then pelomar.qm.
     if (m_translator->load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
@@ -52,9 +56,28 @@ QQuickWindow *Session::window() const {
     return qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
 }
 
+namespace {
+void print(const QString &text, FILE *stream) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+} // namespace
+
 int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
+    // Help and version are printed without a window, so they need no display either.
+    if (asksOnlyForText(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "minimal");
+    }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
+    // The application object has taken its own options (-platform, -reverse, ...) out.
+    const CommandLineRequest request = parseCommandLine(QCoreApplication::arguments());
+    if (!request.openWindow) {
+        print(request.output, stdout);
+        print(request.errorOutput, stderr);
+        return request.exitCode;
+    }
     Session session(mainDocument);
     if (!session.hasWindow()) {
         return -1;

@@ -17,6 +17,12 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 
+# The metainfo's newest release is the version the program reports.
+version=$("$prefix/bin/pelomar" --version)
+version=${version#pelomar }
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "metainfo has no release $version"; exit 1; }
+
 # The installed program must start and keep running; it writes its score file into the
 # folder it is started from.
 cd "$work"

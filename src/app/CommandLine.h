@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program's own command line asks for. The toolkit's options (-platform,
+// -reverse, ...) have been taken out by the application object before this sees the rest.
+struct CommandLineRequest {
+    // False for --help, --version and errors: print and leave without a window.
+    bool openWindow = true;
+    int exitCode = 0;
+    QString output;      // for standard output
+    QString errorOutput; // for standard error
+};
+
+// arguments: the application's remaining arguments, the program name first.
+CommandLineRequest parseCommandLine(const QStringList &arguments);
+
+// True when the raw arguments only ask for text (help or version), which needs no display.
+bool asksOnlyForText(int argc, char **argv);
+
+// Name and version as the toolkit reports them (also to QML as Qt.application.*).
+void describeApplication();
