@@ -16,219 +16,215 @@
         <translation>&lt;p&gt;Das ist falsch.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; on the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde der Summand ohne unsere Variable %1 auf der anderen Seite der Gleichung &lt;b&gt;addiert&lt;/b&gt;.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question on both sides of the equals sign. As a result, the term falls away on the original side. Hence, it has to be subducted on the &apos;target&apos; side, not added up.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine Addition löst man auf, indem man den betreffenden Summanden auf beiden Seiten des Gleichheitszeichens &lt;b&gt;subtrahiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also subtrahiert und nicht addiert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;multiplied&lt;/b&gt; on the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde die andere Seite der Gleichung mit dem Faktor ohne unsere Variable %1 &lt;b&gt;multipliziert&lt;/b&gt;.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the term in question. As a result, the term falls away on the original side. Hence, the &apos;target&apos; side has to be divided by it, not multiplied.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine Multiplikation löst man auf, indem man beide Seiten des Gleichheitszeichens durch den betreffenden Faktor &lt;b&gt;dividiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Die „Zielseite“ muss also durch ihn dividiert und nicht mit ihm multipliziert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subducted&lt;/b&gt; on the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Subtraktion&lt;/b&gt; wurde der betreffende Term (der Subtrahend, also der rechte Teil der Subtraktion) auf der anderen Seite der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. As a result, the term falls away on the original side. Hence, it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine Subtraktion löst man auf, indem man den betreffenden Term auf beiden Seiten des Gleichheitszeichens &lt;b&gt;addiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also addiert und nicht subtrahiert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the opposite side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde die andere Seite der Gleichung durch den betreffenden Term (den Divisor) &lt;b&gt;dividiert&lt;/b&gt;.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign with the divisor (which is the lower part of a fraction). As a result, the term falls away on the original side. Hence, it has to be multiplied to the &apos;target&apos; side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine Division löst man auf, indem man beide Seiten des Gleichheitszeichens mit dem Divisor (dem Nenner des Bruchs) &lt;b&gt;multipliziert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Die „Zielseite“ muss also mit ihm multipliziert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die andere Seite der Gleichung &lt;b&gt;quadriert&lt;/b&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;A square can be solved by taking the &lt;b&gt;square root&lt;/b&gt; on both sides of the equals sign. As a result, the square falls away on the original side, the &apos;target&apos; will be in a square root.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ein Quadrat löst man auf, indem man auf beiden Seiten des Gleichheitszeichens die &lt;b&gt;Quadratwurzel&lt;/b&gt; zieht. Dadurch fällt das Quadrat auf der ursprünglichen Seite weg, und die „Zielseite“ steht dann unter einer Quadratwurzel.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, we have taken the square root of the equation&apos;s opposite side.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; haben wir aus der anderen Seite der Gleichung die Quadratwurzel gezogen.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;A square root can be solved by taking the &lt;b&gt;square&lt;/b&gt; on both sides of the equals sign. As a result, the square root falls away on the original side, the &apos;target&apos; will be squared.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eine Quadratwurzel löst man auf, indem man beide Seiten des Gleichheitszeichens &lt;b&gt;quadriert&lt;/b&gt;. Dadurch fällt die Quadratwurzel auf der ursprünglichen Seite weg, und die „Zielseite“ wird quadriert.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (left part of a subtraction) to the opposite side of the equation. Our variable %1 is in the subtrahend, that&apos; ok. But we&apos;ve just ignored the fact, that the remaining term was subtracted, not added - so the remaining subtrahend is lacking the &apos;-&apos;.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Minuenden (den linken Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Subtrahenden, das ist in Ordnung. Wir haben aber übersehen, dass der verbleibende Term subtrahiert und nicht addiert wurde – dem verbleibenden Subtrahenden fehlt also das „-“.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the subtrahend to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Um solche Fehler zu vermeiden, bringst du besser den Subtrahenden auf die andere Seite.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (upper part of a fraction) to the opposite side of the equation. Our variable %1 is in the divisor (lower part), so that seems to make sense. But we&apos;ve just ignored the fact, that the remaining term is still a divisor, the numerator now being &apos;1&apos;. The remaining term still has to be written beneath a fraction line.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Zähler (den oberen Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Nenner (dem unteren Teil), das scheint also sinnvoll. Wir haben aber übersehen, dass der verbleibende Term immer noch ein Nenner ist; der Zähler ist jetzt „1“. Der verbleibende Term muss also weiterhin unter einem Bruchstrich stehen.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the divisor to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Um solche Fehler zu vermeiden, bringst du besser den Nenner auf die andere Seite.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand, that did not contain our variable %1 to the opposite side of the equation. But instead of subtracting it there, it appears as a divisor.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, erscheint er aber als Nenner.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The inverse operator for addition is subtraction.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Umkehroperation der Addition ist die Subtraktion.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor, that did not contain our variable %1 to the opposite side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, haben wir den Faktor, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt diese Seite durch ihn zu dividieren, haben wir ihn aber subtrahiert.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The inverse operator for multiplication is division.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Umkehroperation der Multiplikation ist die Division.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (left part of a subtraction) to the opposite side of the equation. But instead of adding it there, we&apos;ve multiplied that side by it.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Minuenden (den linken Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Statt ihn dort zu addieren, haben wir diese Seite aber mit ihm multipliziert.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The inverse operator for subtraction is addition.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Umkehroperation der Subtraktion ist die Addition.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (lower part of a fraction) to the opposite side of the equation. But instead of multiplying by it, we&apos;ve added it there.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Statt mit ihm zu multiplizieren, haben wir ihn dort aber addiert.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The inverse operator for division is multiplication.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Umkehroperation der Division ist die Multiplikation.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the latter to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor dieser Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the addition first, because the product has stronger links and has to be seen as one summand in the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn das Produkt bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the latter to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor dieser Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the subtraction first, because the product has stronger links and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn das Produkt bindet stärker und ist als ein einziger Teil der („äußeren“) Subtraktion zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (lower part of a fraction) to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the addition first, because the division has stronger links and has to be seen as one summand in the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn die Division bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (lower part of a fraction) to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the subtraction first, because the division has stronger links and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn die Division bindet stärker und ist als ein einziger Teil der („äußeren“) Subtraktion zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved a part of the addition to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Teil der Addition auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the addition as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Multiplikation auflösen, denn sie enthält die Addition als einen Faktor (in Klammern).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved a part of the addition to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Teil der Addition auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or beneath the fraction line).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Division auflösen, denn sie enthält die Addition nur als einen Teil (über oder unter dem Bruchstrich).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (right part of the subtraction) to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the subtraction as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Multiplikation auflösen, denn sie enthält die Subtraktion als einen Faktor (in Klammern).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (right part of the subtraction) to the opposite side of the equation.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or beneath the fraction line).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Wir müssen zuerst die Division auflösen, denn sie enthält die Subtraktion nur als einen Teil (über oder unter dem Bruchstrich).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operator to move a term onto the other side.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite hinüberzubringen, müssen wir die Umkehroperation anwenden.&lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operator to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die Umkehroperation anwenden.&lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operator to move a term to the other side - but we must not forget, that the remaining part would eventually keep a minus - it&apos;s safer to do the above.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die Umkehroperation anwenden – dabei dürfen wir aber nicht vergessen, dass der verbleibende Teil unter Umständen ein Minus behält. Sicherer ist es, wie oben beschrieben vorzugehen.&lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we want to get our variable out of a divisor whenever we can.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Wir wollen unsere Variable, wann immer es geht, aus dem Nenner herausholen.&lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the (correct!) inverse operator to move a term to the other side. &lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die (richtige!) Umkehroperation anwenden. &lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, multiplication and division operators have precedence over the addition and subtraction operators (&apos;point before line&apos;).&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Multiplikation und Division haben Vorrang vor Addition und Subtraktion („Punkt vor Strich“).&lt;/u&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to obey the sequence of operations and solve the outermost one first.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Wir müssen die Reihenfolge der Rechenoperationen beachten und die äußerste zuerst auflösen.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Wir holen unsere Variable, wann immer es geht, aus dem Nenner heraus.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;No current solve strategy could be found.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Für den aktuellen Schritt wurde keine Lösungsstrategie gefunden.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Für diesen Schritt wurde keine Lösungsstrategie gefunden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; we look for is part of an addition here. We want to move the part without our variable onto the other side of the equation mark.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; ist hier Teil einer Addition. Wir wollen den Teil ohne unsere Variable auf die andere Seite des Gleichheitszeichens bringen.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde der Summand ohne unsere Variable %1 auf der anderen Seite der Gleichung &lt;b&gt;addiert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we look for is part of a subtraction here. We want to move the subtrahend (right part of the subtraction) onto the other side of the equation mark - no matter if it contains the variable or not.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Subtraktion. Wir wollen den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite des Gleichheitszeichens bringen – egal, ob er die Variable enthält oder nicht.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Addition löst man auf, indem man den betreffenden Summanden auf beiden Seiten der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also subtrahiert und nicht addiert werden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we look for is part of a multiplication here. We want to move the part without our variable onto the other side of the equation mark.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Multiplikation. Wir wollen den Teil ohne unsere Variable auf die andere Seite des Gleichheitszeichens bringen.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde die andere Seite der Gleichung mit dem Faktor ohne unsere Variable %1 &lt;b&gt;multipliziert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we look for is part of a division here. We want to move the divisor (lower part of a fraction) onto the other side of the equation mark - no matter if it contains the variable or not.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Division. Wir wollen den Nenner (den unteren Teil des Bruchs) auf die andere Seite des Gleichheitszeichens bringen – egal, ob er die Variable enthält oder nicht.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Multiplikation löst man auf, indem man beide Seiten der Gleichung durch den betreffenden Faktor &lt;b&gt;dividiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Die „Zielseite“ muss also durch ihn dividiert und nicht mit ihm multipliziert werden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we look for (or at least the term where it&apos;s in) is squared. We want to take the square root on both sides of the equation. That eliminates the square on the variable&apos;s side.&lt;/p&gt;</source>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Subtraktion&lt;/b&gt; wurde der betreffende Term (der Subtrahend, also der rechte Teil der Subtraktion) auf der anderen Seite der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Subtraktion löst man auf, indem man den betreffenden Term auf beiden Seiten der Gleichung &lt;b&gt;addiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also addiert und nicht subtrahiert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde die andere Seite der Gleichung durch den betreffenden Term (den Divisor) &lt;b&gt;dividiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Division löst man auf, indem man beide Seiten der Gleichung mit dem Divisor (dem Nenner des Bruchs) &lt;b&gt;multipliziert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Die „Zielseite“ muss also mit ihm multipliziert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square can be solved by taking the &lt;b&gt;square root&lt;/b&gt; of both sides of the equals sign. The square then disappears from the original side, and the &apos;target&apos; side ends up under a square root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Quadrat löst man auf, indem man auf beiden Seiten der Gleichung die &lt;b&gt;Quadratwurzel&lt;/b&gt; zieht. Dadurch fällt das Quadrat auf der ursprünglichen Seite weg, und die „Zielseite“ steht dann unter einer Quadratwurzel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, we have taken the square root of the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; haben wir aus der anderen Seite der Gleichung die Quadratwurzel gezogen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square root can be solved by &lt;b&gt;squaring&lt;/b&gt; both sides of the equals sign. The square root then disappears from the original side, and the &apos;target&apos; side is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Quadratwurzel löst man auf, indem man beide Seiten der Gleichung &lt;b&gt;quadriert&lt;/b&gt;. Dadurch fällt die Quadratwurzel auf der ursprünglichen Seite weg, und die „Zielseite“ wird quadriert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Minuenden (den linken Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Subtrahenden, das ist in Ordnung. Wir haben aber übersehen, dass der verbleibende Term subtrahiert und nicht addiert wurde: Dem verbleibenden Subtrahenden fehlt also das Minuszeichen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Zähler (den oberen Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Nenner (dem unteren Teil), das scheint also sinnvoll. Wir haben aber übersehen, dass der verbleibende Term immer noch im Nenner steht; der Zähler ist jetzt 1. Der verbleibende Term muss also weiterhin unter einem Bruchstrich stehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, steht er aber im Nenner.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Umkehroperation der Addition ist die Subtraktion.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, haben wir den Faktor, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt diese Seite durch ihn zu dividieren, haben wir ihn aber subtrahiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Umkehroperation der Multiplikation ist die Division.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Statt ihn dort zu addieren, haben wir diese Seite aber mit ihm multipliziert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Umkehroperation der Subtraktion ist die Addition.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Statt mit ihm zu multiplizieren, haben wir ihn dort aber addiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Umkehroperation der Division ist die Multiplikation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn das Produkt bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn das Produkt bindet stärker und ist als ein einziger Teil der („äußeren“) Differenz zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn der Bruch bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn der Bruch bindet stärker und ist als ein einziger Teil der („äußeren“) Differenz zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Division auflösen, denn sie enthält die Addition nur als einen Teil (über oder unter dem Bruchstrich).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir müssen zuerst die Division auflösen, denn sie enthält die Subtraktion nur als einen Teil (über oder unter dem Bruchstrich).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die Umkehroperation anwenden.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side. But we must not forget that the remaining part may keep a minus sign, so it is safer to do as suggested above.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die Umkehroperation anwenden. Dabei dürfen wir aber nicht vergessen, dass der verbleibende Teil ein Minuszeichen behalten kann. Sicherer ist es deshalb, wie oben vorgeschlagen vorzugehen.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the (correct!) inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Um einen Term auf die andere Seite zu bringen, müssen wir die (richtige!) Umkehroperation anwenden.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, multiplication and division take precedence over addition and subtraction.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Punktrechnung geht vor Strichrechnung, also Multiplikation und Division vor Addition und Subtraktion.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to obey the order of operations and solve the outermost one first.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Wir müssen die Reihenfolge der Rechenoperationen beachten und die äußerste zuerst auflösen.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; we are looking for is part of an addition here. We want to move the summand without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; ist hier Teil einer Addition. Wir wollen den Summanden ohne unsere Variable auf die andere Seite der Gleichung bringen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a subtraction here. We want to move the subtrahend (the right part of the subtraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Subtraktion. Wir wollen den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung bringen, egal, ob er die Variable enthält oder nicht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a multiplication here. We want to move the factor without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Multiplikation. Wir wollen den Faktor ohne unsere Variable auf die andere Seite der Gleichung bringen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a division here. We want to move the divisor (the lower part of the fraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; ist hier Teil einer Division. Wir wollen den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung bringen, egal, ob er die Variable enthält oder nicht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is squared. We want to take the square root of both sides of the equation. That removes the square on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (oder zumindest der Term, in dem sie steht) wird quadriert. Wir wollen auf beiden Seiten der Gleichung die Quadratwurzel ziehen. Dadurch fällt das Quadrat auf der Seite der Variablen weg.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we look for (or at least the term where it&apos;s in) is inside a square root. We want to square both sides of the equation. That eliminates the square root on the variable&apos;s side.&lt;/p&gt;</source>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (oder zumindest der Term, in dem sie steht) steht unter einer Quadratwurzel. Wir wollen beide Seiten der Gleichung quadrieren. Dadurch fällt die Quadratwurzel auf der Seite der Variablen weg.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -268,11 +264,11 @@
     </message>
     <message>
         <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Dieses Programm wurde geschrieben, um Lernenden in Mathematik und in den Naturwissenschaften beim Üben der Grundlagen des Gleichungslösens zu helfen.</translation>
+        <translation>Dieses Programm hilft Schülerinnen und Schülern in Mathematik und den Naturwissenschaften, die Grundlagen beim Umformen von Gleichungen zu üben.</translation>
     </message>
     <message>
         <source>Please feel free to send feedback to </source>
-        <translation>Rückmeldungen sind jederzeit willkommen an </translation>
+        <translation>Rückmeldungen bitte gerne an </translation>
     </message>
     <message>
         <source>About Qt</source>

@@ -20,7 +20,8 @@ const char introChoose[] = QT_TRANSLATE_NOOP(
     "Choose the (only) correct answer for the given equation from the available buttons.</p>");
 const char thatsWrong[] = QT_TRANSLATE_NOOP("EquationInfo", "<p>That's wrong.</p>");
 
-enum class Rule { A, B, C, D, E, F, G };
+// The closing rule of an explanation: what the learner should keep in mind.
+enum class Rule { Inverse, Remaining, Divisor, Correct, Precedence, Order };
 
 struct MistakeTexts {
     const char *first;
@@ -33,209 +34,203 @@ const MistakeTexts mistakeTexts[] = {
     // 1 ADD_INVERSE
     {QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving an <b>addition</b>, the term without our variable %1 has "
-                       "been <b>added</b> on the opposite side of the equation.</b></p>"),
+                       "been <b>added</b> to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>An addition can be solved by <b>subtracting</b> the term in question on both sides of "
-         "the equals sign. As a result, the term falls away on the original side. Hence, it has to "
-         "be subducted on the 'target' side, not added up.</p>"),
-     Rule::A},
+         "<p>An addition can be solved by <b>subtracting</b> the term in question from both sides "
+         "of the equals sign. The term then disappears from the original side. So it has to be "
+         "subtracted from the 'target' side, not added to it.</p>"),
+     Rule::Inverse},
     // 2 MUL_INVERSE
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>multiplication</b>, the term without our variable %1 "
-                       "has been <b>multiplied</b> on the opposite side of the equation.</b></p>"),
+                       "<p>When solving a <b>multiplication</b>, the other side of the equation "
+                       "has been <b>multiplied</b> by the factor without our variable %1.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A multiplication can be solved by <b>dividing</b> both sides of the equals sign by "
-         "the term in question. As a result, the term falls away on the original side. Hence, the "
-         "'target' side has to be divided by it, not multiplied.</p>"),
-     Rule::B},
+         "the factor in question. The factor then disappears from the original side. So the "
+         "'target' side has to be divided by it, not multiplied by it.</p>"),
+     Rule::Inverse},
     // 3 SUB_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>subtraction</b>, the relevant term (the subtrahend, "
-                       "the right part of the subtraction) has been <b>subducted</b> on the "
-                       "opposite side of the equation.</b></p>"),
+    {QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>When solving a <b>subtraction</b>, the relevant term (the subtrahend, the right part "
+         "of the subtraction) has been <b>subtracted</b> from the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A subtraction can be solved by <b>adding</b> the term in question to both sides of "
-         "the equals sign. As a result, the term falls away on the original side. Hence, it has to "
-         "be added to the 'target' side, not subtracted from it.</p>"),
-     Rule::B},
+         "the equals sign. The term then disappears from the original side. So it has to be added "
+         "to the 'target' side, not subtracted from it.</p>"),
+     Rule::Inverse},
     // 4 DIV_INVERSE
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>division</b>, the opposite side of the equation has "
-                       "been <b>divided</b> by the relevant term (the divisor).</b></p>"),
+                       "<p>When solving a <b>division</b>, the other side of the equation has been "
+                       "<b>divided</b> by the relevant term (the divisor).</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>A division can be solved by <b>multiplying</b> both sides of the equals sign with the "
-         "divisor (which is the lower part of a fraction). As a result, the term falls away on the "
-         "original side. Hence, it has to be multiplied to the 'target' side.</p>"),
-     Rule::B},
+         "<p>A division can be solved by <b>multiplying</b> both sides of the equals sign by the "
+         "divisor (the lower part of the fraction). The divisor then disappears from the original "
+         "side. So the 'target' side has to be multiplied by it.</p>"),
+     Rule::Inverse},
     // 5 SQU_INVERSE
     {QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square</b>, the other side of the "
                                        "equation has been <b>squared</b>.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>A square can be solved by taking the <b>square root</b> on both sides "
-                       "of the equals sign. As a result, the square falls away on the original "
-                       "side, the 'target' will be in a square root.</p>"),
-     Rule::B},
+                       "<p>A square can be solved by taking the <b>square root</b> of both sides "
+                       "of the equals sign. The square then disappears from the original side, and "
+                       "the 'target' side ends up under a square root.</p>"),
+     Rule::Inverse},
     // 6 SQT_INVERSE
     {QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square root</b>, we have taken the "
-                                       "square root of the equation's opposite side.</b></p>"),
+                                       "square root of the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>A square root can be solved by taking the <b>square</b> on both sides "
-                       "of the equals sign. As a result, the square root falls away on the "
-                       "original side, the 'target' will be squared.</p>"),
-     Rule::B},
+                       "<p>A square root can be solved by <b>squaring</b> both sides of the equals "
+                       "sign. The square root then disappears from the original side, and the "
+                       "'target' side is squared.</p>"),
+     Rule::Inverse},
     // 7 SUB_INVERSE_THE_REMAINING
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>To solve this <b>subtraction</b>, we have moved the minuend (left part of a "
-         "subtraction) to the opposite side of the equation. Our variable %1 is in the subtrahend, "
-         "that' ok. But we've just ignored the fact, that the remaining term was subtracted, not "
-         "added - so the remaining subtrahend is lacking the '-'.</b></p>"),
+         "<p>To solve this <b>subtraction</b>, we have moved the minuend (the left part of the "
+         "subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so "
+         "that's OK. But we have ignored the fact that the remaining term was subtracted, not "
+         "added, so the remaining subtrahend has lost its minus sign.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
                                        "prefer moving the subtrahend to the other side.</p>"),
-     Rule::C},
+     Rule::Remaining},
     // 8 DIV_INVERSE_THE_REMAINING
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>To solve this <b>division</b>, we have moved the numerator (upper part of a fraction) "
-         "to the opposite side of the equation. Our variable %1 is in the divisor (lower part), so "
-         "that seems to make sense. But we've just ignored the fact, that the remaining term is "
-         "still a divisor, the numerator now being '1'. The remaining term still has to be written "
-         "beneath a fraction line.</b></p>"),
+         "<p>To solve this <b>division</b>, we have moved the numerator (the upper part of the "
+         "fraction) to the other side of the equation. Our variable %1 is in the divisor (the "
+         "lower part), so that seems to make sense. But we have ignored the fact that the "
+         "remaining term is still a divisor, with the numerator now being '1'. The remaining term "
+         "still has to be written below a fraction bar.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
                                        "prefer moving the divisor to the other side.</p>"),
-     Rule::D},
+     Rule::Divisor},
     // 9 ADD_CROSSCHANGE_OPERATOR
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>addition</b>, we have moved the summand, that did not "
-                       "contain our variable %1 to the opposite side of the equation. But instead "
-                       "of subtracting it there, it appears as a divisor.</b></p>"),
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operator for addition is subtraction.</p>"),
-     Rule::E},
+                       "<p>To solve this <b>addition</b>, we have moved the summand that does not "
+                       "contain our variable %1 to the other side of the equation. But instead of "
+                       "being subtracted there, it appears as a divisor.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of addition is subtraction.</p>"),
+     Rule::Correct},
     // 10 MUL_CROSSCHANGE_OPERATOR
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>multiplication</b>, we have moved the factor, that did "
-                       "not contain our variable %1 to the opposite side of the equation. But "
-                       "instead of dividing that side by it, we have subtracted it.</b></p>"),
+                       "<p>To solve this <b>multiplication</b>, we have moved the factor that does "
+                       "not contain our variable %1 to the other side of the equation. But instead "
+                       "of dividing that side by it, we have subtracted it.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>The inverse operator for multiplication is division.</p>"),
-     Rule::E},
+                       "<p>The inverse operation of multiplication is division.</p>"),
+     Rule::Correct},
     // 11 SUB_CROSSCHANGE_OPERATOR
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>subtraction</b>, we have moved the minuend (left part "
-                       "of a subtraction) to the opposite side of the equation. But instead of "
-                       "adding it there, we've multiplied that side by it.</b></p>"),
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operator for subtraction is addition.</p>"),
-     Rule::E},
+                       "<p>To solve this <b>subtraction</b>, we have moved the subtrahend (the "
+                       "right part of the subtraction) to the other side of the equation. But "
+                       "instead of adding it there, we have multiplied that side by it.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of subtraction is addition.</p>"),
+     Rule::Correct},
     // 12 DIV_CROSSCHANGE_OPERATOR
     {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>division</b>, we have moved the divisor (lower part of "
-                       "a fraction) to the opposite side of the equation. But instead of "
-                       "multiplying by it, we've added it there.</b></p>"),
+                       "<p>To solve this <b>division</b>, we have moved the divisor (the lower "
+                       "part of the fraction) to the other side of the equation. But instead of "
+                       "multiplying by it, we have added it there.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>The inverse operator for division is multiplication.</p>"),
-     Rule::E},
+                       "<p>The inverse operation of division is multiplication.</p>"),
+     Rule::Correct},
     // 13 ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a multiplication, we have moved one "
-         "factor of the latter to the opposite side of the equation.</b></p>"),
+         "factor of the multiplication to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>We have to solve the addition first, because the product has stronger "
-                       "links and has to be seen as one summand in the ('outer') sum.</p>"),
-     Rule::F},
+                       "<p>We have to solve the addition first, because the product binds more "
+                       "strongly and has to be seen as one summand of the ('outer') sum.</p>"),
+     Rule::Precedence},
     // 14 SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a multiplication, we have moved one "
-         "factor of the latter to the opposite side of the equation.</b></p>"),
-     QT_TRANSLATE_NOOP(
-         "EquationInfo",
-         "<p>We have to solve the subtraction first, because the product has stronger links and "
-         "has to be seen as one part of the ('outer') subtraction.</p>"),
-     Rule::F},
+         "factor of the multiplication to the other side of the equation.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>We have to solve the subtraction first, because the product binds more "
+                       "strongly and has to be seen as one part of the ('outer') subtraction.</p>"),
+     Rule::Precedence},
     // 15 ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a division, we have moved the divisor "
-         "(lower part of a fraction) to the opposite side of the equation.</b></p>"),
+         "(the lower part of the fraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>We have to solve the addition first, because the division has stronger "
-                       "links and has to be seen as one summand in the ('outer') sum.</p>"),
-     Rule::F},
+                       "<p>We have to solve the addition first, because the division binds more "
+                       "strongly and has to be seen as one summand of the ('outer') sum.</p>"),
+     Rule::Precedence},
     // 16 SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER
     {QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a division, we have moved the divisor "
-         "(lower part of a fraction) to the opposite side of the equation.</b></p>"),
-     QT_TRANSLATE_NOOP(
-         "EquationInfo",
-         "<p>We have to solve the subtraction first, because the division has stronger links and "
-         "has to be seen as one part of the ('outer') subtraction.</p>"),
-     Rule::F},
+         "(the lower part of the fraction) to the other side of the equation.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>We have to solve the subtraction first, because the division binds more "
+                       "strongly and has to be seen as one part of the ('outer') subtraction.</p>"),
+     Rule::Precedence},
     // 17 ADD_IN_MUL_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP(
-         "EquationInfo",
-         "<p>To solve this <b>multiplication</b> that contains an addition, we have moved a part "
-         "of the addition to the opposite side of the equation.</b></p>"),
+    {QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>To solve this <b>multiplication</b> that contains an addition, we have "
+                       "moved one summand of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>We have to solve the multiplication first, because it "
                                        "contains the addition as one factor (in brackets).</p>"),
-     Rule::G},
+     Rule::Order},
     // 18 ADD_IN_DIV_DISTRIBUTIVE_LAW
     {QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>division</b> that contains an addition, we have moved "
-                       "a part of the addition to the opposite side of the equation.</b></p>"),
+                       "one summand of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the addition "
-                       "as just one part (above or beneath the fraction line).</p>"),
-     Rule::G},
+                       "as just one part (above or below the fraction bar).</p>"),
+     Rule::Order},
     // 19 SUB_IN_MUL_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>multiplication</b> that contains a subtraction, we "
-                       "have moved the subtrahend (right part of the subtraction) to the opposite "
-                       "side of the equation.</b></p>"),
+    {QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>To solve this <b>multiplication</b> that contains a subtraction, we have moved the "
+         "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>We have to solve the multiplication first, because it "
                                        "contains the subtraction as one factor (in brackets).</p>"),
-     Rule::G},
+     Rule::Order},
     // 20 SUB_IN_DIV_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>division</b> that contains a subtraction, we have "
-                       "moved the subtrahend (right part of the subtraction) to the opposite side "
-                       "of the equation.</b></p>"),
+    {QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>To solve this <b>division</b> that contains a subtraction, we have moved the "
+         "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the "
-                       "subtraction as just one part (above or beneath the fraction line).</p>"),
-     Rule::G},
+                       "subtraction as just one part (above or below the fraction bar).</p>"),
+     Rule::Order},
 };
 
+// Indexed by Rule.
 const char *const ruleTexts[] = {
-    // A
-    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to apply the inverse operator to "
-                                      "move a term onto the other side.</u></p>"),
-    // B
-    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to apply the inverse operator to "
+    // Inverse
+    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to apply the inverse operation to "
                                       "move a term to the other side.</u></p>"),
-    // C
+    // Remaining
     QT_TRANSLATE_NOOP("EquationInfo",
-                      "<p><u>As a rule, we have to apply the inverse operator to move a term to "
-                      "the other side - but we must not forget, that the remaining part would "
-                      "eventually keep a minus - it's safer to do the above.</u></p>"),
-    // D
+                      "<p><u>As a rule, we have to apply the inverse operation to move a term to "
+                      "the other side. But we must not forget that the remaining part may keep a "
+                      "minus sign, so it is safer to do as suggested above.</u></p>"),
+    // Divisor
     QT_TRANSLATE_NOOP(
         "EquationInfo",
         "<p><u>As a rule, we want to get our variable out of a divisor whenever we can.</u></p>"),
-    // E
+    // Correct
     QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to apply the (correct!) inverse "
-                                      "operator to move a term to the other side. </u></p>"),
-    // F
-    QT_TRANSLATE_NOOP("EquationInfo",
-                      "<p><u>As a rule, multiplication and division operators have precedence over "
-                      "the addition and subtraction operators ('point before line').</u></p>"),
-    // G
-    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to obey the sequence of operations "
+                                      "operation to move a term to the other side.</u></p>"),
+    // Precedence
+    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, multiplication and division take "
+                                      "precedence over addition and subtraction.</u></p>"),
+    // Order
+    QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to obey the order of operations "
                                       "and solve the outermost one first.</u></p>"),
 };
 
@@ -245,38 +240,38 @@ const char *const strategyTexts[] = {
     QT_TRANSLATE_NOOP("EquationInfo", "<p>No current solve strategy could be found.</p>"),
     // 1 ADD
     QT_TRANSLATE_NOOP("EquationInfo",
-                      "<p>The variable <font color=\"red\"><b> %1 </b></font> we look for is part "
-                      "of an addition here. We want to move the part without our variable onto the "
-                      "other side of the equation mark.</p>"),
+                      "<p>The variable <font color=\"red\"><b> %1 </b></font> we are looking for "
+                      "is part of an addition here. We want to move the summand without our "
+                      "variable to the other side of the equals sign.</p>"),
     // 2 SUB
     QT_TRANSLATE_NOOP(
         "EquationInfo",
-        "<p>The variable <font color=\"red\"><b>%1</b></font> we look for is part of a subtraction "
-        "here. We want to move the subtrahend (right part of the subtraction) onto the other side "
-        "of the equation mark - no matter if it contains the variable or not.</p>"),
+        "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for is part of a "
+        "subtraction here. We want to move the subtrahend (the right part of the subtraction) to "
+        "the other side of the equals sign, whether it contains the variable or not.</p>"),
     // 3 MUL
     QT_TRANSLATE_NOOP("EquationInfo",
-                      "<p>The variable <font color=\"red\"><b>%1</b></font> we look for is part of "
-                      "a multiplication here. We want to move the part without our variable onto "
-                      "the other side of the equation mark.</p>"),
+                      "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for is "
+                      "part of a multiplication here. We want to move the factor without our "
+                      "variable to the other side of the equals sign.</p>"),
     // 4 DIV
     QT_TRANSLATE_NOOP(
         "EquationInfo",
-        "<p>The variable <font color=\"red\"><b>%1</b></font> we look for is part of a division "
-        "here. We want to move the divisor (lower part of a fraction) onto the other side of the "
-        "equation mark - no matter if it contains the variable or not.</p>"),
+        "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for is part of a "
+        "division here. We want to move the divisor (the lower part of the fraction) to the other "
+        "side of the equals sign, whether it contains the variable or not.</p>"),
     // 5 SQU
     QT_TRANSLATE_NOOP(
         "EquationInfo",
-        "<p>The variable <font color=\"red\"><b>%1</b></font> we look for (or at least the term "
-        "where it's in) is squared. We want to take the square root on both sides of the equation. "
-        "That eliminates the square on the variable's side.</p>"),
+        "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for (or at least the "
+        "term it is in) is squared. We want to take the square root of both sides of the equation. "
+        "That removes the square on the variable's side.</p>"),
     // 6 SQT
     QT_TRANSLATE_NOOP(
         "EquationInfo",
-        "<p>The variable <font color=\"red\"><b>%1</b></font> we look for (or at least the term "
-        "where it's in) is inside a square root. We want to square both sides of the equation. "
-        "That eliminates the square root on the variable's side.</p>"),
+        "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for (or at least the "
+        "term it is in) is inside a square root. We want to square both sides of the equation. "
+        "That removes the square root on the variable's side.</p>"),
 };
 
 constexpr int mistakeKinds = int(sizeof(mistakeTexts) / sizeof(mistakeTexts[0]));

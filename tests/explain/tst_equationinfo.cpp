@@ -1,3 +1,4 @@
+#include "../model/TreeBuilder.h"
 #include "explain/EquationInfo.h"
 #include "model/Operator.h"
 #include "model/Variable.h"
@@ -7,23 +8,21 @@
 // The source texts are the catalogue keys, so they are checked character for character.
 namespace {
 
-const QString ruleA = QStringLiteral("<p><u>As a rule, we have to apply the inverse operator to "
-                                     "move a term onto the other side.</u></p>");
-const QString ruleB = QStringLiteral("<p><u>As a rule, we have to apply the inverse operator to "
-                                     "move a term to the other side.</u></p>");
-const QString ruleC =
-    QStringLiteral("<p><u>As a rule, we have to apply the inverse operator to move a term to the "
-                   "other side - but we must not forget, that the remaining part would eventually "
-                   "keep a minus - it's safer to do the above.</u></p>");
-const QString ruleD = QStringLiteral(
+const QString ruleInverse = QStringLiteral("<p><u>As a rule, we have to apply the inverse "
+                                           "operation to move a term to the other side.</u></p>");
+const QString ruleRemaining =
+    QStringLiteral("<p><u>As a rule, we have to apply the inverse operation to move a term to the "
+                   "other side. But we must not forget that the remaining part may keep a minus "
+                   "sign, so it is safer to do as suggested above.</u></p>");
+const QString ruleDivisor = QStringLiteral(
     "<p><u>As a rule, we want to get our variable out of a divisor whenever we can.</u></p>");
-const QString ruleE = QStringLiteral("<p><u>As a rule, we have to apply the (correct!) inverse "
-                                     "operator to move a term to the other side. </u></p>");
-const QString ruleF =
-    QStringLiteral("<p><u>As a rule, multiplication and division operators have precedence over "
-                   "the addition and subtraction operators ('point before line').</u></p>");
-const QString ruleG = QStringLiteral("<p><u>As a rule, we have to obey the sequence of operations "
-                                     "and solve the outermost one first.</u></p>");
+const QString ruleCorrect =
+    QStringLiteral("<p><u>As a rule, we have to apply the (correct!) inverse operation to move a "
+                   "term to the other side.</u></p>");
+const QString rulePrecedence = QStringLiteral("<p><u>As a rule, multiplication and division take "
+                                              "precedence over addition and subtraction.</u></p>");
+const QString ruleOrder = QStringLiteral("<p><u>As a rule, we have to obey the order of operations "
+                                         "and solve the outermost one first.</u></p>");
 
 const QString thatsWrong = QStringLiteral("<p>That's wrong.</p>");
 const QString fallback = QStringLiteral("<p>No current solve strategy could be found.</p>");
@@ -57,6 +56,8 @@ class TestEquationInfo : public QObject {
 private slots:
     void mistakeText_data();
     void mistakeText();
+    void explanationNamesWhatTheCandidateMoved_data();
+    void explanationNamesWhatTheCandidateMoved();
     void mistakeTextOutsideTheKinds_data();
     void mistakeTextOutsideTheKinds();
     void solveStrategyText_data();
@@ -75,174 +76,171 @@ void TestEquationInfo::mistakeText_data() {
     QTest::newRow("1 ADD_INVERSE")
         << MistakeType::ADD_INVERSE
         << QStringLiteral("<p>When solving an <b>addition</b>, the term without our variable %1 "
-                          "has been <b>added</b> on the opposite side of the equation.</b></p>")
+                          "has been <b>added</b> to the other side of the equation.</p>")
         << QStringLiteral(
-               "<p>An addition can be solved by <b>subtracting</b> the term in question on both "
-               "sides of the equals sign. As a result, the term falls away on the original side. "
-               "Hence, it has to be subducted on the 'target' side, not added up.</p>")
-        << ruleA << true;
+               "<p>An addition can be solved by <b>subtracting</b> the term in question from both "
+               "sides of the equals sign. The term then disappears from the original side. So it "
+               "has to be subtracted from the 'target' side, not added to it.</p>")
+        << ruleInverse << true;
     QTest::newRow("2 MUL_INVERSE")
         << MistakeType::MUL_INVERSE
-        << QStringLiteral(
-               "<p>When solving a <b>multiplication</b>, the term without our variable %1 has been "
-               "<b>multiplied</b> on the opposite side of the equation.</b></p>")
+        << QStringLiteral("<p>When solving a <b>multiplication</b>, the other side of the equation "
+                          "has been <b>multiplied</b> by the factor without our variable %1.</p>")
         << QStringLiteral(
                "<p>A multiplication can be solved by <b>dividing</b> both sides of the equals sign "
-               "by the term in question. As a result, the term falls away on the original side. "
-               "Hence, the 'target' side has to be divided by it, not multiplied.</p>")
-        << ruleB << true;
+               "by the factor in question. The factor then disappears from the original side. So "
+               "the 'target' side has to be divided by it, not multiplied by it.</p>")
+        << ruleInverse << true;
     QTest::newRow("3 SUB_INVERSE")
         << MistakeType::SUB_INVERSE
         << QStringLiteral("<p>When solving a <b>subtraction</b>, the relevant term (the "
                           "subtrahend, the right part of the subtraction) has been "
-                          "<b>subducted</b> on the opposite side of the equation.</b></p>")
+                          "<b>subtracted</b> from the other side of the equation.</p>")
         << QStringLiteral(
                "<p>A subtraction can be solved by <b>adding</b> the term in question to both sides "
-               "of the equals sign. As a result, the term falls away on the original side. Hence, "
-               "it has to be added to the 'target' side, not subtracted from it.</p>")
-        << ruleB << false;
+               "of the equals sign. The term then disappears from the original side. So it has to "
+               "be added to the 'target' side, not subtracted from it.</p>")
+        << ruleInverse << false;
     QTest::newRow("4 DIV_INVERSE")
         << MistakeType::DIV_INVERSE
-        << QStringLiteral("<p>When solving a <b>division</b>, the opposite side of the equation "
-                          "has been <b>divided</b> by the relevant term (the divisor).</b></p>")
-        << QStringLiteral("<p>A division can be solved by <b>multiplying</b> both sides of the "
-                          "equals sign with the divisor (which is the lower part of a fraction). "
-                          "As a result, the term falls away on the original side. Hence, it has to "
-                          "be multiplied to the 'target' side.</p>")
-        << ruleB << false;
+        << QStringLiteral("<p>When solving a <b>division</b>, the other side of the equation has "
+                          "been <b>divided</b> by the relevant term (the divisor).</p>")
+        << QStringLiteral(
+               "<p>A division can be solved by <b>multiplying</b> both sides of the equals sign by "
+               "the divisor (the lower part of the fraction). The divisor then disappears from the "
+               "original side. So the 'target' side has to be multiplied by it.</p>")
+        << ruleInverse << false;
     QTest::newRow("5 SQU_INVERSE")
         << MistakeType::SQU_INVERSE
         << QStringLiteral("<p>When solving a <b>square</b>, the other side of the equation has "
                           "been <b>squared</b>.</p>")
-        << QStringLiteral("<p>A square can be solved by taking the <b>square root</b> on both "
-                          "sides of the equals sign. As a result, the square falls away on the "
-                          "original side, the 'target' will be in a square root.</p>")
-        << ruleB << false;
+        << QStringLiteral("<p>A square can be solved by taking the <b>square root</b> of both "
+                          "sides of the equals sign. The square then disappears from the original "
+                          "side, and the 'target' side ends up under a square root.</p>")
+        << ruleInverse << false;
     QTest::newRow("6 SQT_INVERSE")
         << MistakeType::SQT_INVERSE
         << QStringLiteral("<p>When solving a <b>square root</b>, we have taken the square root of "
-                          "the equation's opposite side.</b></p>")
-        << QStringLiteral("<p>A square root can be solved by taking the <b>square</b> on both "
-                          "sides of the equals sign. As a result, the square root falls away on "
-                          "the original side, the 'target' will be squared.</p>")
-        << ruleB << false;
+                          "the other side of the equation.</p>")
+        << QStringLiteral("<p>A square root can be solved by <b>squaring</b> both sides of the "
+                          "equals sign. The square root then disappears from the original side, "
+                          "and the 'target' side is squared.</p>")
+        << ruleInverse << false;
     QTest::newRow("7 SUB_INVERSE_THE_REMAINING")
         << MistakeType::SUB_INVERSE_THE_REMAINING
         << QStringLiteral(
-               "<p>To solve this <b>subtraction</b>, we have moved the minuend (left part of a "
-               "subtraction) to the opposite side of the equation. Our variable %1 is in the "
-               "subtrahend, that' ok. But we've just ignored the fact, that the remaining term was "
-               "subtracted, not added - so the remaining subtrahend is lacking the '-'.</b></p>")
+               "<p>To solve this <b>subtraction</b>, we have moved the minuend (the left part of "
+               "the subtraction) to the other side of the equation. Our variable %1 is in the "
+               "subtrahend, so that's OK. But we have ignored the fact that the remaining term was "
+               "subtracted, not added, so the remaining subtrahend has lost its minus sign.</p>")
         << QStringLiteral("<p>In order to avoid mistakes like this one, you should prefer moving "
                           "the subtrahend to the other side.</p>")
-        << ruleC << true;
+        << ruleRemaining << true;
     QTest::newRow("8 DIV_INVERSE_THE_REMAINING")
         << MistakeType::DIV_INVERSE_THE_REMAINING
         << QStringLiteral(
-               "<p>To solve this <b>division</b>, we have moved the numerator (upper part of a "
-               "fraction) to the opposite side of the equation. Our variable %1 is in the divisor "
-               "(lower part), so that seems to make sense. But we've just ignored the fact, that "
-               "the remaining term is still a divisor, the numerator now being '1'. The remaining "
-               "term still has to be written beneath a fraction line.</b></p>")
+               "<p>To solve this <b>division</b>, we have moved the numerator (the upper part of "
+               "the fraction) to the other side of the equation. Our variable %1 is in the divisor "
+               "(the lower part), so that seems to make sense. But we have ignored the fact that "
+               "the remaining term is still a divisor, with the numerator now being '1'. The "
+               "remaining term still has to be written below a fraction bar.</p>")
         << QStringLiteral("<p>In order to avoid mistakes like this one, you should prefer moving "
                           "the divisor to the other side.</p>")
-        << ruleD << true;
+        << ruleDivisor << true;
     QTest::newRow("9 ADD_CROSSCHANGE_OPERATOR")
         << MistakeType::ADD_CROSSCHANGE_OPERATOR
-        << QStringLiteral("<p>To solve this <b>addition</b>, we have moved the summand, that did "
-                          "not contain our variable %1 to the opposite side of the equation. But "
-                          "instead of subtracting it there, it appears as a divisor.</b></p>")
-        << QStringLiteral("<p>The inverse operator for addition is subtraction.</p>") << ruleE
+        << QStringLiteral("<p>To solve this <b>addition</b>, we have moved the summand that does "
+                          "not contain our variable %1 to the other side of the equation. But "
+                          "instead of being subtracted there, it appears as a divisor.</p>")
+        << QStringLiteral("<p>The inverse operation of addition is subtraction.</p>") << ruleCorrect
         << true;
     QTest::newRow("10 MUL_CROSSCHANGE_OPERATOR")
         << MistakeType::MUL_CROSSCHANGE_OPERATOR
-        << QStringLiteral("<p>To solve this <b>multiplication</b>, we have moved the factor, that "
-                          "did not contain our variable %1 to the opposite side of the equation. "
-                          "But instead of dividing that side by it, we have subtracted it.</b></p>")
-        << QStringLiteral("<p>The inverse operator for multiplication is division.</p>") << ruleE
-        << true;
+        << QStringLiteral("<p>To solve this <b>multiplication</b>, we have moved the factor that "
+                          "does not contain our variable %1 to the other side of the equation. But "
+                          "instead of dividing that side by it, we have subtracted it.</p>")
+        << QStringLiteral("<p>The inverse operation of multiplication is division.</p>")
+        << ruleCorrect << true;
     QTest::newRow("11 SUB_CROSSCHANGE_OPERATOR")
         << MistakeType::SUB_CROSSCHANGE_OPERATOR
-        << QStringLiteral("<p>To solve this <b>subtraction</b>, we have moved the minuend (left "
-                          "part of a subtraction) to the opposite side of the equation. But "
-                          "instead of adding it there, we've multiplied that side by it.</b></p>")
-        << QStringLiteral("<p>The inverse operator for subtraction is addition.</p>") << ruleE
+        << QStringLiteral("<p>To solve this <b>subtraction</b>, we have moved the subtrahend (the "
+                          "right part of the subtraction) to the other side of the equation. But "
+                          "instead of adding it there, we have multiplied that side by it.</p>")
+        << QStringLiteral("<p>The inverse operation of subtraction is addition.</p>") << ruleCorrect
         << false;
     QTest::newRow("12 DIV_CROSSCHANGE_OPERATOR")
         << MistakeType::DIV_CROSSCHANGE_OPERATOR
-        << QStringLiteral("<p>To solve this <b>division</b>, we have moved the divisor (lower part "
-                          "of a fraction) to the opposite side of the equation. But instead of "
-                          "multiplying by it, we've added it there.</b></p>")
-        << QStringLiteral("<p>The inverse operator for division is multiplication.</p>") << ruleE
-        << false;
+        << QStringLiteral("<p>To solve this <b>division</b>, we have moved the divisor (the lower "
+                          "part of the fraction) to the other side of the equation. But instead of "
+                          "multiplying by it, we have added it there.</p>")
+        << QStringLiteral("<p>The inverse operation of division is multiplication.</p>")
+        << ruleCorrect << false;
     QTest::newRow("13 ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER")
         << MistakeType::ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER
         << QStringLiteral(
                "<p>To solve this <b>addition</b> that contains a multiplication, we have moved one "
-               "factor of the latter to the opposite side of the equation.</b></p>")
-        << QStringLiteral(
-               "<p>We have to solve the addition first, because the product has stronger links and "
-               "has to be seen as one summand in the ('outer') sum.</p>")
-        << ruleF << false;
+               "factor of the multiplication to the other side of the equation.</p>")
+        << QStringLiteral("<p>We have to solve the addition first, because the product binds more "
+                          "strongly and has to be seen as one summand of the ('outer') sum.</p>")
+        << rulePrecedence << false;
     QTest::newRow("14 SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER")
         << MistakeType::SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER
         << QStringLiteral(
                "<p>To solve this <b>subtraction</b> that contains a multiplication, we have moved "
-               "one factor of the latter to the opposite side of the equation.</b></p>")
+               "one factor of the multiplication to the other side of the equation.</p>")
         << QStringLiteral(
-               "<p>We have to solve the subtraction first, because the product has stronger links "
+               "<p>We have to solve the subtraction first, because the product binds more strongly "
                "and has to be seen as one part of the ('outer') subtraction.</p>")
-        << ruleF << false;
+        << rulePrecedence << false;
     QTest::newRow("15 ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER")
         << MistakeType::ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER
         << QStringLiteral(
                "<p>To solve this <b>addition</b> that contains a division, we have moved the "
-               "divisor (lower part of a fraction) to the opposite side of the equation.</b></p>")
-        << QStringLiteral(
-               "<p>We have to solve the addition first, because the division has stronger links "
-               "and has to be seen as one summand in the ('outer') sum.</p>")
-        << ruleF << false;
+               "divisor (the lower part of the fraction) to the other side of the equation.</p>")
+        << QStringLiteral("<p>We have to solve the addition first, because the division binds more "
+                          "strongly and has to be seen as one summand of the ('outer') sum.</p>")
+        << rulePrecedence << false;
     QTest::newRow("16 SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER")
         << MistakeType::SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER
         << QStringLiteral(
                "<p>To solve this <b>subtraction</b> that contains a division, we have moved the "
-               "divisor (lower part of a fraction) to the opposite side of the equation.</b></p>")
+               "divisor (the lower part of the fraction) to the other side of the equation.</p>")
         << QStringLiteral(
-               "<p>We have to solve the subtraction first, because the division has stronger links "
-               "and has to be seen as one part of the ('outer') subtraction.</p>")
-        << ruleF << false;
+               "<p>We have to solve the subtraction first, because the division binds more "
+               "strongly and has to be seen as one part of the ('outer') subtraction.</p>")
+        << rulePrecedence << false;
     QTest::newRow("17 ADD_IN_MUL_DISTRIBUTIVE_LAW")
         << MistakeType::ADD_IN_MUL_DISTRIBUTIVE_LAW
         << QStringLiteral(
-               "<p>To solve this <b>multiplication</b> that contains an addition, we have moved a "
-               "part of the addition to the opposite side of the equation.</b></p>")
+               "<p>To solve this <b>multiplication</b> that contains an addition, we have moved "
+               "one summand of the addition to the other side of the equation.</p>")
         << QStringLiteral("<p>We have to solve the multiplication first, because it contains the "
                           "addition as one factor (in brackets).</p>")
-        << ruleG << false;
+        << ruleOrder << false;
     QTest::newRow("18 ADD_IN_DIV_DISTRIBUTIVE_LAW")
         << MistakeType::ADD_IN_DIV_DISTRIBUTIVE_LAW
         << QStringLiteral(
-               "<p>To solve this <b>division</b> that contains an addition, we have moved a part "
-               "of the addition to the opposite side of the equation.</b></p>")
+               "<p>To solve this <b>division</b> that contains an addition, we have moved one "
+               "summand of the addition to the other side of the equation.</p>")
         << QStringLiteral("<p>We have to solve the division first, because it contains the "
-                          "addition as just one part (above or beneath the fraction line).</p>")
-        << ruleG << false;
+                          "addition as just one part (above or below the fraction bar).</p>")
+        << ruleOrder << false;
     QTest::newRow("19 SUB_IN_MUL_DISTRIBUTIVE_LAW")
         << MistakeType::SUB_IN_MUL_DISTRIBUTIVE_LAW
         << QStringLiteral("<p>To solve this <b>multiplication</b> that contains a subtraction, we "
-                          "have moved the subtrahend (right part of the subtraction) to the "
-                          "opposite side of the equation.</b></p>")
+                          "have moved the subtrahend (the right part of the subtraction) to the "
+                          "other side of the equation.</p>")
         << QStringLiteral("<p>We have to solve the multiplication first, because it contains the "
                           "subtraction as one factor (in brackets).</p>")
-        << ruleG << false;
+        << ruleOrder << false;
     QTest::newRow("20 SUB_IN_DIV_DISTRIBUTIVE_LAW")
         << MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW
         << QStringLiteral("<p>To solve this <b>division</b> that contains a subtraction, we have "
-                          "moved the subtrahend (right part of the subtraction) to the opposite "
-                          "side of the equation.</b></p>")
+                          "moved the subtrahend (the right part of the subtraction) to the other "
+                          "side of the equation.</p>")
         << QStringLiteral("<p>We have to solve the division first, because it contains the "
-                          "subtraction as just one part (above or beneath the fraction line).</p>")
-        << ruleG << false;
+                          "subtraction as just one part (above or below the fraction bar).</p>")
+        << ruleOrder << false;
 }
 
 void TestEquationInfo::mistakeText() {
@@ -263,6 +261,54 @@ void TestEquationInfo::mistakeText() {
     QCOMPARE(text.count(nbsp), 3);
     QVERIFY(!text.contains(QLatin1String("%1")));
     QCOMPARE(text.count(highlighted(name)), namesVariable ? 1 : 0);
+}
+
+// Where an explanation names the part that went to the other side, it must be the part
+// the wrong candidate of that kind really moved.
+void TestEquationInfo::explanationNamesWhatTheCandidateMoved_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<MistakeType>("type");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("stays");
+
+    QTest::newRow("SUB_CROSSCHANGE_OPERATOR")
+        << "x-a=b" << MistakeType::SUB_CROSSCHANGE_OPERATOR << "x=b*a"
+        << "moved the subtrahend"
+        << "minuend";
+    QTest::newRow("SUB_INVERSE_THE_REMAINING")
+        << "a-x=b" << MistakeType::SUB_INVERSE_THE_REMAINING << "x=b-a"
+        << "moved the minuend"
+        << "moved the subtrahend";
+    QTest::newRow("DIV_CROSSCHANGE_OPERATOR")
+        << "x/a=b" << MistakeType::DIV_CROSSCHANGE_OPERATOR << "x=b+a"
+        << "moved the divisor"
+        << "numerator";
+    QTest::newRow("DIV_INVERSE_THE_REMAINING")
+        << "a/x=b" << MistakeType::DIV_INVERSE_THE_REMAINING << "x=b/a"
+        << "moved the numerator"
+        << "moved the divisor";
+    QTest::newRow("SUB_IN_MUL_DISTRIBUTIVE_LAW")
+        << "(x-a)*c=b" << MistakeType::SUB_IN_MUL_DISTRIBUTIVE_LAW << "x*c=b+a"
+        << "moved the subtrahend"
+        << "minuend";
+}
+
+void TestEquationInfo::explanationNamesWhatTheCandidateMoved() {
+    QFETCH(QString, equation);
+    QFETCH(MistakeType, type);
+    QFETCH(QString, candidate);
+    QFETCH(QString, moved);
+    QFETCH(QString, stays);
+
+    TreeBuilder::Letters letters;
+    const auto step = letters.equation(equation)->clone();
+    QVERIFY(step->solveWrong(letters[QStringLiteral("x")], type));
+    QCOMPARE(step->toString(), letters.text(candidate));
+
+    const QString text = EquationInfo::mistakeText(type, QStringLiteral("x"));
+    QVERIFY2(text.contains(moved), qPrintable(text));
+    QVERIFY2(!text.contains(stays), qPrintable(text));
 }
 
 void TestEquationInfo::mistakeTextOutsideTheKinds_data() {
@@ -288,38 +334,38 @@ void TestEquationInfo::solveStrategyText_data() {
                                         "<p>No current solve strategy could be found.</p>");
     QTest::newRow("1 ADD")
         << OperatorType::ADD << SolveStrategy::SolveType::ADD
-        << QStringLiteral("<p>The variable <font color=\"red\"><b> %1 </b></font> we look for is "
-                          "part of an addition here. We want to move the part without our variable "
-                          "onto the other side of the equation mark.</p>");
+        << QStringLiteral("<p>The variable <font color=\"red\"><b> %1 </b></font> we are looking "
+                          "for is part of an addition here. We want to move the summand without "
+                          "our variable to the other side of the equals sign.</p>");
     QTest::newRow("2 SUB")
         << OperatorType::SUB << SolveStrategy::SolveType::SUB
-        << QStringLiteral("<p>The variable <font color=\"red\"><b>%1</b></font> we look for is "
-                          "part of a subtraction here. We want to move the subtrahend (right part "
-                          "of the subtraction) onto the other side of the equation mark - no "
-                          "matter if it contains the variable or not.</p>");
+        << QStringLiteral("<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for "
+                          "is part of a subtraction here. We want to move the subtrahend (the "
+                          "right part of the subtraction) to the other side of the equals sign, "
+                          "whether it contains the variable or not.</p>");
     QTest::newRow("3 MUL")
         << OperatorType::MUL << SolveStrategy::SolveType::MUL
-        << QStringLiteral("<p>The variable <font color=\"red\"><b>%1</b></font> we look for is "
-                          "part of a multiplication here. We want to move the part without our "
-                          "variable onto the other side of the equation mark.</p>");
-    QTest::newRow("4 DIV") << OperatorType::DIV << SolveStrategy::SolveType::DIV
-                           << QStringLiteral(
-                                  "<p>The variable <font color=\"red\"><b>%1</b></font> we look "
-                                  "for is part of a division here. We want to move the divisor "
-                                  "(lower part of a fraction) onto the other side of the equation "
-                                  "mark - no matter if it contains the variable or not.</p>");
+        << QStringLiteral("<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for "
+                          "is part of a multiplication here. We want to move the factor without "
+                          "our variable to the other side of the equals sign.</p>");
+    QTest::newRow("4 DIV")
+        << OperatorType::DIV << SolveStrategy::SolveType::DIV
+        << QStringLiteral(
+               "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for is part of "
+               "a division here. We want to move the divisor (the lower part of the fraction) to "
+               "the other side of the equals sign, whether it contains the variable or not.</p>");
     QTest::newRow("5 SQU")
         << OperatorType::SQU << SolveStrategy::SolveType::SQU
         << QStringLiteral(
-               "<p>The variable <font color=\"red\"><b>%1</b></font> we look for (or at least the "
-               "term where it's in) is squared. We want to take the square root on both sides of "
-               "the equation. That eliminates the square on the variable's side.</p>");
+               "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for (or at "
+               "least the term it is in) is squared. We want to take the square root of both sides "
+               "of the equation. That removes the square on the variable's side.</p>");
     QTest::newRow("6 SQT")
         << OperatorType::SQT << SolveStrategy::SolveType::SQT
         << QStringLiteral(
-               "<p>The variable <font color=\"red\"><b>%1</b></font> we look for (or at least the "
-               "term where it's in) is inside a square root. We want to square both sides of the "
-               "equation. That eliminates the square root on the variable's side.</p>");
+               "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for (or at "
+               "least the term it is in) is inside a square root. We want to square both sides of "
+               "the equation. That removes the square root on the variable's side.</p>");
 }
 
 void TestEquationInfo::solveStrategyText() {

@@ -159,7 +159,7 @@ void TestTranslations::localeFindsItsCatalogue_data() {
     QTest::newRow("fr_FR") << "fr_FR"
                            << "fr_FR"
                            << "<p>C'est faux.</p>"
-                           << "autre" << QString::fromUtf8("Que dois-je faire\u00a0?");
+                           << "Suite" << QString::fromUtf8("Que dois-je faire\u00a0?");
     QTest::newRow("pt_PT") << "pt_PT"
                            << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"
                            << "O que devo fazer?";
@@ -232,7 +232,7 @@ void TestTranslations::everyMessageIsTranslated() {
         if (message.context == QLatin1String("EquationInfo"))
             ++explanations;
     }
-    QCOMPARE(explanations, 57);
+    QCOMPARE(explanations, 56);
 }
 
 void TestTranslations::composedTextsKeepTheVariable_data() {
