@@ -1,5 +1,6 @@
 #include "app/Controller.h"
 
+#include "app/AppLog.h"
 #include "app/ScoreFile.h"
 #include "explain/EquationInfo.h"
 #include "model/RandomSource.h"
@@ -210,7 +211,7 @@ void Controller::buttonClicked(int number) {
 void Controller::displayOneMoreStep() {
     renderer->clearMarks();
     if (currentEquation()->isSolved(unknownVariable)) {
-        qDebug() << "we shouldn't come along here";
+        qCDebug(lcTask) << "we shouldn't come along here";
         waitingForNextStep = false;
         return;
     }

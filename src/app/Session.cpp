@@ -1,10 +1,10 @@
 #include "app/Session.h"
 
+#include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/Controller.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -22,8 +22,9 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
                            QStringLiteral(":/translations/"))) {
         m_translatorInstalled = QCoreApplication::installTranslator(m_translator.get());
     } else {
-        qDebug().noquote() << QStringLiteral("cannot load translator ") + QLocale::system().name() +
-                                  QStringLiteral(" check content of translations.qrc");
+        qCDebug(lcStartup).noquote() << QStringLiteral("cannot load translator ") +
+                                            QLocale::system().name() +
+                                            QStringLiteral(" check content of translations.qrc");
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();

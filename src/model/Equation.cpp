@@ -1,6 +1,5 @@
 #include "model/Equation.h"
-
-#include <QDebug>
+#include "model/StepLog.h"
 
 namespace {
 
@@ -195,7 +194,7 @@ QSharedPointer<SolveStrategy> Equation::solveAddOrMul(const VarPtr &v, const OpP
         kept = op->right();
         moved = op->left();
     } else {
-        qDebug() << "solveAddOrMul returns false";
+        qCDebug(lcSteps) << "solveAddOrMul returns false";
         return {};
     }
 
@@ -217,7 +216,7 @@ QSharedPointer<SolveStrategy> Equation::solveAddOrMul(const VarPtr &v, const OpP
 QSharedPointer<SolveStrategy> Equation::solveSubOrDiv(const VarPtr &v, const OpPtr &op,
                                                       const ExprPtr &other) {
     if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v)) {
-        qDebug() << "solveSubOrDiv returns false";
+        qCDebug(lcSteps) << "solveSubOrDiv returns false";
         return {};
     }
     // Not commutative: the subtrahend or divisor moves, even when it holds the variable.
@@ -232,7 +231,7 @@ QSharedPointer<SolveStrategy> Equation::solveSubOrDiv(const VarPtr &v, const OpP
 QSharedPointer<SolveStrategy> Equation::solveSquOrSqt(const VarPtr &v, const OpPtr &op,
                                                       const ExprPtr &other) {
     if (!containsVariable(op->left(), v)) {
-        qDebug() << "solveSquOrSqt returns false";
+        qCDebug(lcSteps) << "solveSquOrSqt returns false";
         return {};
     }
     // The degree or exponent goes with the inverse operation; the base or radicand is

@@ -3,8 +3,7 @@
 // existing subtrees; only the operator nodes that the mistake needs are new.
 
 #include "model/Equation.h"
-
-#include <QDebug>
+#include "model/StepLog.h"
 
 namespace {
 
@@ -141,7 +140,7 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
 bool Equation::solveWrongAddOrMulInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
     const KeptAndMoved split = commutativeSplit(v, op);
     if (!split.found) {
-        qDebug() << "solveWrongAddOrMulInverse returns false";
+        qCDebug(lcSteps) << "solveWrongAddOrMulInverse returns false";
         return false;
     }
     // The operation is carried over as it is instead of being inverted.
@@ -151,7 +150,7 @@ bool Equation::solveWrongAddOrMulInverse(const VarPtr &v, const OpPtr &op, const
 
 bool Equation::solveWrongSubOrDivInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
     if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v)) {
-        qDebug() << "solveWrongSubOrDivInverse returns false";
+        qCDebug(lcSteps) << "solveWrongSubOrDivInverse returns false";
         return false;
     }
     place(op, op->left(), QSharedPointer<Operator>::create(op->type(), other, op->right()));
@@ -160,7 +159,7 @@ bool Equation::solveWrongSubOrDivInverse(const VarPtr &v, const OpPtr &op, const
 
 bool Equation::solveWrongSquOrSqtInverse(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
     if (!containsVariable(op->left(), v)) {
-        qDebug() << "solveWrongSquOrSqtInverse returns false";
+        qCDebug(lcSteps) << "solveWrongSquOrSqtInverse returns false";
         return false;
     }
     // The common placement, not the correct step's "base always left".
@@ -182,7 +181,7 @@ bool Equation::solveWrongCrossChangeOperatorAddOrMul(const VarPtr &v, const OpPt
                                                      const ExprPtr &other) {
     const KeptAndMoved split = commutativeSplit(v, op);
     if (!split.found) {
-        qDebug() << "solveWrongCrossChangeOperatorAddOrMul returns false";
+        qCDebug(lcSteps) << "solveWrongCrossChangeOperatorAddOrMul returns false";
         return false;
     }
     // Undoing the operation of the other level: a sum divided off, a product subtracted.
@@ -194,7 +193,7 @@ bool Equation::solveWrongCrossChangeOperatorAddOrMul(const VarPtr &v, const OpPt
 bool Equation::solveWrongCrossChangeOperatorSubOrDiv(const VarPtr &v, const OpPtr &op,
                                                      const ExprPtr &other) {
     if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v)) {
-        qDebug() << "solveWrongCrossChangeOperatorSubOrDiv returns false";
+        qCDebug(lcSteps) << "solveWrongCrossChangeOperatorSubOrDiv returns false";
         return false;
     }
     const OperatorType type = Operator::inverseType(op->crossChangeType());

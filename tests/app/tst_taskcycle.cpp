@@ -202,8 +202,10 @@ void TestTaskCycle::solvedStepIsNotExtendedAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(!Access::waiting(c), 5000);
     QCOMPARE(Access::steps(c).size(), 2);
 
+    QLoggingCategory::setFilterRules(QStringLiteral("pelomar.task.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "we shouldn't come along here");
     c->displayOneMoreStep();
+    QLoggingCategory::setFilterRules(QString());
     QCOMPARE(Access::steps(c).size(), 2);
     QCOMPARE(c->solvedEquations(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -96,11 +97,13 @@ void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &t
 
 MessageCapture::MessageCapture() {
     capturedLines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("pelomar.*.debug=true"));
     m_previous = qInstallMessageHandler(&captureHandler);
 }
 
 MessageCapture::~MessageCapture() {
     qInstallMessageHandler(m_previous);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QStringList MessageCapture::lines() const {

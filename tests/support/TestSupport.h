@@ -31,7 +31,8 @@ QStringList warnings();
 void clear();
 } // namespace QmlWarningGuard
 
-// Collects the messages written while it lives; all but debug lines are marked.
+// Collects the messages written while it lives, the program's debug lines included (they
+// are off by default); all but debug lines are marked.
 class MessageCapture {
 public:
     MessageCapture();

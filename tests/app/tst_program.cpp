@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Session.h"
+#include "model/Equation.h"
+#include "model/Operator.h"
+#include "model/Variable.h"
 
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -22,8 +27,20 @@ struct Run {
     QString err;
 };
 
-Run runProgram(const QStringList &arguments, const QProcessEnvironment &environment) {
+// The counters a learner has already earned, so that a start reads a sound score file.
+const char *const kSavedScores =
+    "{\"triedSteps0\": \"3\", \"successfulSteps0\": \"2\", \"triedSteps1\": \"0\",\n"
+    " \"successfulSteps1\": \"0\", \"triedSteps2\": \"0\", \"successfulSteps2\": \"0\"}\n";
+
+Run runProgram(const QStringList &arguments, const QProcessEnvironment &environment,
+               bool withScores = false) {
     ScopedWorkingDir dir;
+    if (withScores) {
+        QFile file(dir.filePath(QStringLiteral("score.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(kSavedScores) < 0) {
+            return {};
+        }
+    }
     QProcess process;
     QProcessEnvironment env = environment;
     env.insert(QString::fromLatin1(kRunProgramEnv), QStringLiteral("1"));
@@ -45,16 +62,19 @@ Run runProgram(const QStringList &arguments, const QProcessEnvironment &environm
 }
 } // namespace
 
-class TestCommandLine : public QObject {
+class TestProgram : public QObject {
     Q_OBJECT
 private slots:
     void textOnlyRequests_data();
     void textOnlyRequests();
     void helpAndVersionNeedNoDisplay();
     void toolkitOptionsReachTheToolkit();
+    void startPrintsNothing_data();
+    void startPrintsNothing();
+    void stepNotesAreOffByDefault();
 };
 
-void TestCommandLine::textOnlyRequests_data() {
+void TestProgram::textOnlyRequests_data() {
     const QString version = QStringLiteral("pelomar " PELOMAR_PROJECT_VERSION "\n");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -78,7 +98,7 @@ void TestCommandLine::textOnlyRequests_data() {
                               << QStringList{"takes no arguments", "'score.json'"};
 }
 
-void TestCommandLine::textOnlyRequests() {
+void TestProgram::textOnlyRequests() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, outContains);
@@ -99,7 +119,7 @@ void TestCommandLine::textOnlyRequests() {
     QVERIFY2(!run.err.contains("window shown"), qPrintable(run.err));
 }
 
-void TestCommandLine::helpAndVersionNeedNoDisplay() {
+void TestProgram::helpAndVersionNeedNoDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -111,7 +131,7 @@ void TestCommandLine::helpAndVersionNeedNoDisplay() {
     }
 }
 
-void TestCommandLine::toolkitOptionsReachTheToolkit() {
+void TestProgram::toolkitOptionsReachTheToolkit() {
     // -reverse lays the window out right to left; the program must neither reject it nor
     // see it. The run reports the layout direction once its window is up and then quits.
     const Run reversed =
@@ -129,6 +149,64 @@ void TestCommandLine::toolkitOptionsReachTheToolkit() {
         QProcessEnvironment::systemEnvironment());
     QCOMPARE(platform.exitCode, 0);
     QCOMPARE(platform.out, QStringLiteral("pelomar " PELOMAR_PROJECT_VERSION "\n"));
+}
+
+void TestProgram::startPrintsNothing_data() {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("expected");
+    const QString shown = QStringLiteral("window shown, left to right\n");
+    // The C locale has no catalogue, so the start notes that none was loaded.
+    const QString note = QStringLiteral(
+        "pelomar.startup: cannot load translator C check content of translations.qrc\n");
+    QTest::newRow("default") << QString() << shown;
+    QTest::newRow("warnings only") << "*.warning=true" << shown;
+    QTest::newRow("all notes") << "pelomar.*.debug=true" << note + shown;
+    QTest::newRow("start-up notes") << "pelomar.startup.debug=true" << note + shown;
+    QTest::newRow("other notes") << "pelomar.steps.debug=true" << shown;
+}
+
+void TestProgram::startPrintsNothing() {
+    QFETCH(QString, rules);
+    QFETCH(QString, expected);
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty()) {
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    }
+    const Run run = runProgram({}, environment, true);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, expected);
+    QCOMPARE(run.out, QString());
+}
+
+namespace {
+QStringList notes;
+void collectNote(QtMsgType, const QMessageLogContext &context, const QString &text) {
+    notes.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + text);
+}
+} // namespace
+
+void TestProgram::stepNotesAreOffByDefault() {
+    // x only in an exponent: no correct step exists, and solving says why.
+    const auto x = QSharedPointer<Variable>::create(QStringLiteral("x"));
+    const auto a = QSharedPointer<Variable>::create(QStringLiteral("a"));
+    const auto b = QSharedPointer<Variable>::create(QStringLiteral("b"));
+    const Equation task(Equation::RelationType::EQUAL,
+                        QSharedPointer<Operator>::create(OperatorType::SQU, a, x), b);
+
+    notes.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&collectNote);
+    QVERIFY(task.clone()->solve(x).isNull());
+    QLoggingCategory::setFilterRules(QStringLiteral("pelomar.steps.debug=true"));
+    QVERIFY(task.clone()->solve(x).isNull());
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(notes, QStringList{"pelomar.steps: solveSquOrSqt returns false"});
 }
 
 namespace {
@@ -154,8 +232,8 @@ int main(int argc, char *argv[]) {
         return runPelomar(argc, argv, QUrl(QStringLiteral("qrc:/main.qml")));
     }
     QGuiApplication application(argc, argv);
-    TestCommandLine test;
+    TestProgram test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_commandline.moc"
+#include "tst_program.moc"

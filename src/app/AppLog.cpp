@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppLog.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "pelomar.startup", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcTask, "pelomar.task", QtInfoMsg)
