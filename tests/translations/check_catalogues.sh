@@ -1,12 +1,13 @@
 #!/bin/bash
 # Fails when the committed translation catalogues are not what lupdate makes of the current
-# sources, or when a German, French or Portuguese message is left untranslated.
+# sources, or when a German, Spanish, French, Italian or Portuguese message is left untranslated.
 #
 # Usage: check_catalogues.sh <lupdate> <source dir>
 #
 # To refresh the catalogues after the source texts changed, run from the source dir
 #   lupdate -locations none -no-obsolete src qml -ts resources/translations/pelomar_de.ts \
-#       resources/translations/pelomar_fr.ts resources/translations/pelomar_pt.ts
+#       resources/translations/pelomar_es.ts resources/translations/pelomar_fr.ts \
+#       resources/translations/pelomar_it.ts resources/translations/pelomar_pt.ts
 # and translate every message it marks type="unfinished".
 #
 # pelomar_en.ts (English is the source language) and pelomar.ts (the last fallback of the
@@ -21,7 +22,7 @@ fi
 lupdate=$1
 srcdir=$2
 tsdir=$srcdir/resources/translations
-translated="pelomar_de.ts pelomar_fr.ts pelomar_pt.ts"
+translated="pelomar_de.ts pelomar_es.ts pelomar_fr.ts pelomar_it.ts pelomar_pt.ts"
 failed=0
 
 fail() {
@@ -87,8 +88,8 @@ fi
 
 if [ $failed -ne 0 ]; then
     echo "Refresh: cd $srcdir && $lupdate -locations none -no-obsolete src qml -ts" \
-        "resources/translations/pelomar_de.ts resources/translations/pelomar_fr.ts" \
-        "resources/translations/pelomar_pt.ts, then translate every unfinished message." >&2
+        "$(for ts in $translated; do printf 'resources/translations/%s ' "$ts"; done)," \
+        "then translate every unfinished message." >&2
     exit 1
 fi
 echo "translation catalogues are up to date and complete"

@@ -66,6 +66,26 @@ QStringList htmlTags(const QString &text) {
     return tags;
 }
 
+// The %1 ... %99 of a text, in order of number; a translation may move them, not lose them.
+QStringList placeholders(const QString &text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
+    QStringList found;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured());
+    found.sort();
+    return found;
+}
+
+// The blank a text begins or ends with joins it to the piece around it.
+bool keepsOuterBlanks(const QString &source, const QString &translation) {
+    const auto blankAt = [](const QString &text, int i) {
+        return !text.isEmpty() && text.at(i < 0 ? text.size() - 1 : i).isSpace();
+    };
+    return (!blankAt(source, 0) || blankAt(translation, 0)) &&
+           (!blankAt(source, -1) || blankAt(translation, -1));
+}
+
 QSharedPointer<SolveStrategy> strategy(OperatorType type, const QString &name) {
     auto result = QSharedPointer<SolveStrategy>::create();
     result->setSolveTypeFromOperator(type);
@@ -160,6 +180,24 @@ void TestTranslations::localeFindsItsCatalogue_data() {
                            << "fr_FR"
                            << "<p>C'est faux.</p>"
                            << "Suite" << QString::fromUtf8("Que dois-je faire\u00a0?");
+    QTest::newRow("es_ES") << "es_ES"
+                           << "es_ES"
+                           << "<p>Eso está mal.</p>"
+                           << "nueva" << QString::fromUtf8("¿Qué tengo que hacer?");
+    QTest::newRow("es_MX") << "es_MX"
+                           << "es_ES"
+                           << "<p>Eso está mal.</p>"
+                           << "nueva" << QString::fromUtf8("¿Qué tengo que hacer?");
+    QTest::newRow("it_IT") << "it_IT"
+                           << "it_IT"
+                           << "<p>Questo è sbagliato.</p>"
+                           << "nuova"
+                           << "Che cosa devo fare?";
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it_IT"
+                           << "<p>Questo è sbagliato.</p>"
+                           << "nuova"
+                           << "Che cosa devo fare?";
     QTest::newRow("pt_PT") << "pt_PT"
                            << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"
                            << "O que devo fazer?";
@@ -192,7 +230,9 @@ void TestTranslations::localeFindsItsCatalogue() {
 void TestTranslations::everyMessageIsTranslated_data() {
     QTest::addColumn<QString>("locale");
     QTest::newRow("de") << "de";
+    QTest::newRow("es") << "es";
     QTest::newRow("fr") << "fr";
+    QTest::newRow("it") << "it";
     QTest::newRow("pt") << "pt";
 }
 
@@ -216,9 +256,10 @@ void TestTranslations::everyMessageIsTranslated() {
         QVERIFY2(!message.translation.isEmpty(), qPrintable("empty: " + where));
         if (!sameEverywhere.contains(message.source))
             QVERIFY2(message.translation != message.source, qPrintable("untranslated: " + where));
-        QVERIFY2(message.translation.count(QLatin1String("%1")) ==
-                     message.source.count(QLatin1String("%1")),
-                 qPrintable("placeholder lost: " + where));
+        QVERIFY2(placeholders(message.translation) == placeholders(message.source),
+                 qPrintable("placeholders differ: " + where));
+        QVERIFY2(keepsOuterBlanks(message.source, message.translation),
+                 qPrintable("leading or trailing blank lost: " + where));
         QVERIFY2(htmlTags(message.translation) == htmlTags(message.source),
                  qPrintable("HTML tags differ: " + where));
 

@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>EquationInfo</name>
+    <message>
+        <source>&lt;p&gt;The above equation is to be solved for the variable </source>
+        <translation>&lt;p&gt;En la ecuación de arriba hay que despejar la incógnita </translation>
+    </message>
+    <message>
+        <source>Choose the (only) correct answer for the given equation from the available buttons.&lt;/p&gt;</source>
+        <translation>Elige entre los botones la (única) respuesta correcta para esta ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eso está mal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;suma&lt;/b&gt;, el sumando que no contiene nuestra incógnita %1 se ha &lt;b&gt;sumado&lt;/b&gt; al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una suma se resuelve &lt;b&gt;restando&lt;/b&gt; el sumando en cuestión en los dos miembros de la ecuación. Así desaparece del miembro original. Por tanto, en el miembro de «destino» hay que restarlo, no sumarlo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;multiplicado&lt;/b&gt; por el factor que no contiene nuestra incógnita %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una multiplicación se resuelve &lt;b&gt;dividiendo&lt;/b&gt; los dos miembros de la ecuación entre el factor en cuestión. Así el factor desaparece del miembro original. Por tanto, el miembro de «destino» hay que dividirlo entre él, no multiplicarlo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;resta&lt;/b&gt;, el término en cuestión (el sustraendo, la parte derecha de la resta) se ha &lt;b&gt;restado&lt;/b&gt; en el otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una resta se resuelve &lt;b&gt;sumando&lt;/b&gt; el término en cuestión a los dos miembros de la ecuación. Así el término desaparece del miembro original. Por tanto, hay que sumarlo al miembro de «destino», no restarlo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;dividido&lt;/b&gt; entre el término en cuestión (el divisor).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una división se resuelve &lt;b&gt;multiplicando&lt;/b&gt; los dos miembros de la ecuación por el divisor (el denominador de la fracción). Así el divisor desaparece del miembro original. Por tanto, el miembro de «destino» hay que multiplicarlo por él.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;elevado al cuadrado&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square can be solved by taking the &lt;b&gt;square root&lt;/b&gt; of both sides of the equals sign. The square then disappears from the original side, and the &apos;target&apos; side ends up under a square root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un cuadrado se resuelve sacando la &lt;b&gt;raíz cuadrada&lt;/b&gt; de los dos miembros de la ecuación. Así el cuadrado desaparece del miembro original, y el miembro de «destino» queda dentro de una raíz cuadrada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, we have taken the square root of the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;raíz cuadrada&lt;/b&gt;, hemos sacado la raíz cuadrada del otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square root can be solved by &lt;b&gt;squaring&lt;/b&gt; both sides of the equals sign. The square root then disappears from the original side, and the &apos;target&apos; side is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una raíz cuadrada se resuelve &lt;b&gt;elevando al cuadrado&lt;/b&gt; los dos miembros de la ecuación. Así la raíz cuadrada desaparece del miembro original, y el miembro de «destino» queda elevado al cuadrado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el minuendo (la parte izquierda de la resta) al otro miembro de la ecuación. Nuestra incógnita %1 está en el sustraendo, así que eso está bien. Pero no hemos tenido en cuenta que el término que queda se restaba, no se sumaba, así que el sustraendo que queda ha perdido su signo menos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the subtrahend to the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para evitar errores como este, es mejor pasar el sustraendo al otro miembro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el numerador (la parte de arriba de la fracción) al otro miembro de la ecuación. Nuestra incógnita %1 está en el divisor (la parte de abajo), así que parece tener sentido. Pero no hemos tenido en cuenta que el término que queda sigue siendo un divisor, y que el numerador ahora es 1. El término que queda tiene que seguir escrito debajo de una raya de fracción.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the divisor to the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para evitar errores como este, es mejor pasar el divisor al otro miembro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, hemos pasado el sumando que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de restarse allí, aparece como divisor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La operación inversa de la suma es la resta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, hemos pasado el factor que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de dividir ese miembro entre él, lo hemos restado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La operación inversa de la multiplicación es la división.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación. Pero, en lugar de sumarlo allí, hemos multiplicado ese miembro por él.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La operación inversa de la resta es la suma.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación. Pero, en lugar de multiplicar por él, lo hemos sumado allí.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La operación inversa de la división es la multiplicación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la suma, porque el producto tiene prioridad y cuenta como un solo sumando de la suma («exterior»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la resta, porque el producto tiene prioridad y cuenta como un solo término de la resta («exterior»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una división, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la suma, porque la división tiene prioridad y cuenta como un solo sumando de la suma («exterior»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una división, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la resta, porque la división tiene prioridad y cuenta como un solo término de la resta («exterior»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una suma, hemos pasado un sumando de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the multiplication first, because it contains the addition as one factor (in brackets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la multiplicación, porque contiene la suma como uno de sus factores (entre paréntesis).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una suma, hemos pasado un sumando de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la división, porque contiene la suma solo como una de sus partes (encima o debajo de la raya de fracción).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the multiplication first, because it contains the subtraction as one factor (in brackets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la multiplicación, porque contiene la resta como uno de sus factores (entre paréntesis).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero hay que resolver la división, porque contiene la resta solo como una de sus partes (encima o debajo de la raya de fracción).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: para pasar un término al otro miembro, hay que aplicar la operación inversa.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side. But we must not forget that the remaining part may keep a minus sign, so it is safer to do as suggested above.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: para pasar un término al otro miembro, hay que aplicar la operación inversa. Pero no debemos olvidar que la parte que queda puede conservar un signo menos; por eso es más seguro hacerlo como se propone arriba.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we want to get our variable out of a divisor whenever we can.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: siempre que se pueda, sacamos nuestra incógnita del denominador.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the (correct!) inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: para pasar un término al otro miembro, hay que aplicar la operación inversa (¡la correcta!).&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, multiplication and division take precedence over addition and subtraction.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: la multiplicación y la división tienen prioridad sobre la suma y la resta.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to obey the order of operations and solve the outermost one first.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regla: hay que respetar la jerarquía de las operaciones y resolver primero la más exterior.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No current solve strategy could be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No se ha encontrado ninguna estrategia de resolución para este paso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; we are looking for is part of an addition here. We want to move the summand without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; que buscamos forma parte aquí de una suma. Queremos pasar el sumando que no contiene nuestra incógnita al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a subtraction here. We want to move the subtrahend (the right part of the subtraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos forma parte aquí de una resta. Queremos pasar el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación, contenga o no la incógnita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a multiplication here. We want to move the factor without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos forma parte aquí de una multiplicación. Queremos pasar el factor que no contiene nuestra incógnita al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a division here. We want to move the divisor (the lower part of the fraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos forma parte aquí de una división. Queremos pasar el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación, contenga o no la incógnita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is squared. We want to take the square root of both sides of the equation. That removes the square on the variable&apos;s side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos (o al menos el término en el que está) está elevada al cuadrado. Queremos sacar la raíz cuadrada de los dos miembros de la ecuación. Así desaparece el cuadrado en el miembro de la incógnita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos (o al menos el término en el que está) está dentro de una raíz cuadrada. Queremos elevar al cuadrado los dos miembros de la ecuación. Así desaparece la raíz cuadrada en el miembro de la incógnita.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
+    </message>
+    <message>
+        <source>Marked correct</source>
+        <translation>Marcada como correcta</translation>
+    </message>
+    <message>
+        <source>Marked wrong; choose it again for the explanation</source>
+        <translation>Marcada como incorrecta; elígela otra vez para ver la explicación</translation>
+    </message>
+    <message>
+        <source>pelomar</source>
+        <translation>pelomar</translation>
+    </message>
+    <message>
+        <source>What shall I do?</source>
+        <translation>¿Qué tengo que hacer?</translation>
+    </message>
+    <message>
+        <source>Explanation of the mistake</source>
+        <translation>Explicación del error</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About pelomar</source>
+        <translation>Acerca de pelomar</translation>
+    </message>
+    <message>
+        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
+        <translation>Este programa se ha escrito para ayudar a los alumnos de matemáticas y ciencias a practicar lo básico de la resolución de ecuaciones.</translation>
+    </message>
+    <message>
+        <source>Please feel free to send feedback to </source>
+        <translation>Puedes enviar tus comentarios a </translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Acerca de Qt</translation>
+    </message>
+    <message>
+        <source>This program uses Qt version </source>
+        <translation>Este programa usa la versión de Qt </translation>
+    </message>
+    <message>
+        <source>Qt is a C++ toolkit for cross-platform application development.</source>
+        <translation>Qt es un conjunto de herramientas de C++ para desarrollar aplicaciones multiplataforma.</translation>
+    </message>
+    <message>
+        <source>Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.</source>
+        <translation>Qt permite llevar un mismo código fuente a todos los sistemas operativos de escritorio importantes. También está disponible para Linux embebido y para otros sistemas operativos embebidos y móviles.</translation>
+    </message>
+    <message>
+        <source>Qt is available under three different licensing options designed to accommodate the needs of our various users.</source>
+        <translation>Qt se ofrece con tres opciones de licencia distintas, pensadas para las necesidades de sus distintos usuarios.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <translation>Qt con licencia comercial es adecuado para desarrollar software privativo o comercial cuando no se quiere compartir el código fuente con terceros o no se pueden cumplir por otro motivo las condiciones de la GNU LGPL versión 3 o de la GNU LGPL versión 2.1.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3.</source>
+        <translation>Qt con la GNU LGPL versión 3 es adecuado para desarrollar aplicaciones Qt, siempre que se puedan cumplir los términos y condiciones de la GNU LGPL versión 3.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1.</source>
+        <translation>Qt con la GNU LGPL versión 2.1 es adecuado para desarrollar aplicaciones Qt, siempre que se puedan cumplir los términos y condiciones de la GNU LGPL versión 2.1.</translation>
+    </message>
+    <message>
+        <source>Please see &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; for an overview of Qt licensing.</source>
+        <translation>En &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; hay un resumen de las licencias de Qt.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) The Qt Company Ltd and other contributors.</source>
+        <translation>Copyright (C) The Qt Company Ltd y otros colaboradores.</translation>
+    </message>
+    <message>
+        <source>Qt and the Qt logo are trademarks of The Qt Company Ltd.</source>
+        <translation>Qt y el logotipo de Qt son marcas comerciales de The Qt Company Ltd.</translation>
+    </message>
+    <message>
+        <source>Qt is The Qt Company Ltd product developed as an open source project. See &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; for more information.</source>
+        <translation>Qt es un producto de The Qt Company Ltd desarrollado como proyecto de código abierto. Hay más información en &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>About the Font</source>
+        <translation>Acerca de la fuente</translation>
+    </message>
+    <message>
+        <source>This program uses the font &apos;Caroni&apos;</source>
+        <translation>Este programa usa la fuente «Caroni»</translation>
+    </message>
+    <message>
+        <source>Caroni is an OpenFont, found at and downloaded from</source>
+        <translation>Caroni es una fuente libre (OpenFont), encontrada y descargada en</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>first occurence, possible placeholder</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>It is licensed under the SIL Open Font License, Version 1.1.</source>
+        <translation>Se distribuye con la licencia SIL Open Font License, versión 1.1.</translation>
+    </message>
+    <message>
+        <source>Licence information can be found at</source>
+        <translation>La información sobre la licencia está en</translation>
+    </message>
+    <message>
+        <source>or from</source>
+        <translation>o en</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>second occurence, possible placeholder</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
+        <translation>La he modificado un poco, retocando la «f» para que quede mejor en las ecuaciones.</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Poner a cero las puntuaciones</translation>
+    </message>
+    <message>
+        <source>Warning: do you really want to reset all scores?</source>
+        <translation>Atención: ¿de verdad quieres poner a cero todas las puntuaciones?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Poner a cero</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <source>Steps tried:</source>
+        <translation>Intentos:</translation>
+    </message>
+    <message>
+        <source>Steps correct:</source>
+        <translation>Aciertos:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+</context>
+</TS>

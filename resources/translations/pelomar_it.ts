@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>EquationInfo</name>
+    <message>
+        <source>&lt;p&gt;The above equation is to be solved for the variable </source>
+        <translation>&lt;p&gt;Nell&apos;equazione qui sopra bisogna isolare l&apos;incognita </translation>
+    </message>
+    <message>
+        <source>Choose the (only) correct answer for the given equation from the available buttons.&lt;/p&gt;</source>
+        <translation>Scegli tra i pulsanti la (sola) risposta corretta per questa equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Questo è sbagliato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un&apos;&lt;b&gt;addizione&lt;/b&gt;, l&apos;addendo che non contiene la nostra incognita %1 è stato &lt;b&gt;aggiunto&lt;/b&gt; all&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un&apos;addizione si risolve &lt;b&gt;sottraendo&lt;/b&gt; l&apos;addendo in questione da entrambi i membri dell&apos;equazione. L&apos;addendo scompare così dal membro di partenza. Perciò va sottratto dal membro di «arrivo», non aggiunto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;moltiplicato&lt;/b&gt; per il fattore che non contiene la nostra incognita %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una moltiplicazione si risolve &lt;b&gt;dividendo&lt;/b&gt; entrambi i membri dell&apos;equazione per il fattore in questione. Il fattore scompare così dal membro di partenza. Perciò il membro di «arrivo» va diviso per esso, non moltiplicato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;sottrazione&lt;/b&gt;, il termine in questione (il sottraendo, la parte destra della sottrazione) è stato &lt;b&gt;sottratto&lt;/b&gt; dall&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una sottrazione si risolve &lt;b&gt;aggiungendo&lt;/b&gt; il termine in questione a entrambi i membri dell&apos;equazione. Il termine scompare così dal membro di partenza. Perciò va aggiunto al membro di «arrivo», non sottratto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;diviso&lt;/b&gt; per il termine in questione (il divisore).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una divisione si risolve &lt;b&gt;moltiplicando&lt;/b&gt; entrambi i membri dell&apos;equazione per il divisore (il denominatore della frazione). Il divisore scompare così dal membro di partenza. Perciò il membro di «arrivo» va moltiplicato per esso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;elevato al quadrato&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square can be solved by taking the &lt;b&gt;square root&lt;/b&gt; of both sides of the equals sign. The square then disappears from the original side, and the &apos;target&apos; side ends up under a square root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un quadrato si risolve estraendo la &lt;b&gt;radice quadrata&lt;/b&gt; di entrambi i membri dell&apos;equazione. Il quadrato scompare così dal membro di partenza, e il membro di «arrivo» finisce sotto una radice quadrata.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, we have taken the square root of the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;radice quadrata&lt;/b&gt;, abbiamo estratto la radice quadrata dell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square root can be solved by &lt;b&gt;squaring&lt;/b&gt; both sides of the equals sign. The square root then disappears from the original side, and the &apos;target&apos; side is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una radice quadrata si risolve &lt;b&gt;elevando al quadrato&lt;/b&gt; entrambi i membri dell&apos;equazione. La radice quadrata scompare così dal membro di partenza, e il membro di «arrivo» viene elevato al quadrato.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il minuendo (la parte sinistra della sottrazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel sottraendo, e fin qui va bene. Ma non abbiamo tenuto conto che il termine rimasto veniva sottratto, non aggiunto: così il sottraendo rimasto ha perso il suo segno meno.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the subtrahend to the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per evitare errori come questo, conviene portare il sottraendo nell&apos;altro membro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il numeratore (la parte superiore della frazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel divisore (la parte inferiore), quindi sembra sensato. Ma non abbiamo tenuto conto che il termine rimasto è ancora un divisore, con numeratore ora uguale a 1. Il termine rimasto va quindi scritto ancora sotto una linea di frazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the divisor to the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per evitare errori come questo, conviene portare il divisore nell&apos;altro membro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, abbiamo portato l&apos;addendo che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di esservi sottratto, vi compare come divisore.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;operazione inversa dell&apos;addizione è la sottrazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, abbiamo portato il fattore che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di dividere quel membro per esso, lo abbiamo sottratto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;operazione inversa della moltiplicazione è la divisione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione. Ma invece di aggiungerlo, abbiamo moltiplicato quel membro per esso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;operazione inversa della sottrazione è l&apos;addizione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione. Ma invece di moltiplicare per esso, lo abbiamo aggiunto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;operazione inversa della divisione è la moltiplicazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima l&apos;addizione, perché il prodotto ha la precedenza e va considerato come un solo addendo della somma («esterna»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la sottrazione, perché il prodotto ha la precedenza e va considerato come un solo termine della sottrazione («esterna»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima l&apos;addizione, perché la divisione ha la precedenza e va considerata come un solo addendo della somma («esterna»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la sottrazione, perché la divisione ha la precedenza e va considerata come un solo termine della sottrazione («esterna»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the multiplication first, because it contains the addition as one factor (in brackets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la moltiplicazione, perché contiene l&apos;addizione come uno dei suoi fattori (tra parentesi).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la divisione, perché contiene l&apos;addizione solo come una delle sue parti (sopra o sotto la linea di frazione).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the multiplication first, because it contains the subtraction as one factor (in brackets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la moltiplicazione, perché contiene la sottrazione come uno dei suoi fattori (tra parentesi).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bisogna risolvere prima la divisione, perché contiene la sottrazione solo come una delle sue parti (sopra o sotto la linea di frazione).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: per portare un termine nell&apos;altro membro, bisogna applicare l&apos;operazione inversa.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side. But we must not forget that the remaining part may keep a minus sign, so it is safer to do as suggested above.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: per portare un termine nell&apos;altro membro, bisogna applicare l&apos;operazione inversa. Ma non dobbiamo dimenticare che la parte rimasta può conservare un segno meno; perciò è più sicuro fare come suggerito sopra.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we want to get our variable out of a divisor whenever we can.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: quando possibile, portiamo la nostra incognita fuori dal denominatore.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the (correct!) inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: per portare un termine nell&apos;altro membro, bisogna applicare l&apos;operazione inversa (quella giusta!).&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, multiplication and division take precedence over addition and subtraction.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: la moltiplicazione e la divisione hanno la precedenza sull&apos;addizione e sulla sottrazione.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, we have to obey the order of operations and solve the outermost one first.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Regola: bisogna rispettare l&apos;ordine delle operazioni e risolvere prima la più esterna.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No current solve strategy could be found.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Non è stata trovata nessuna strategia di risoluzione per questo passaggio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; we are looking for is part of an addition here. We want to move the summand without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; che cerchiamo fa parte qui di un&apos;addizione. Vogliamo portare l&apos;addendo che non contiene la nostra incognita nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a subtraction here. We want to move the subtrahend (the right part of the subtraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo fa parte qui di una sottrazione. Vogliamo portare il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione, che contenga l&apos;incognita o no.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a multiplication here. We want to move the factor without our variable to the other side of the equals sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo fa parte qui di una moltiplicazione. Vogliamo portare il fattore che non contiene la nostra incognita nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for is part of a division here. We want to move the divisor (the lower part of the fraction) to the other side of the equals sign, whether it contains the variable or not.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo fa parte qui di una divisione. Vogliamo portare il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione, che contenga l&apos;incognita o no.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is squared. We want to take the square root of both sides of the equation. That removes the square on the variable&apos;s side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo (o almeno il termine che la contiene) è elevata al quadrato. Vogliamo estrarre la radice quadrata di entrambi i membri dell&apos;equazione. Così scompare il quadrato nel membro dell&apos;incognita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo (o almeno il termine che la contiene) si trova sotto una radice quadrata. Vogliamo elevare al quadrato entrambi i membri dell&apos;equazione. Così scompare la radice quadrata nel membro dell&apos;incognita.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Answer %1</source>
+        <translation>Risposta %1</translation>
+    </message>
+    <message>
+        <source>Marked correct</source>
+        <translation>Segnata come giusta</translation>
+    </message>
+    <message>
+        <source>Marked wrong; choose it again for the explanation</source>
+        <translation>Segnata come sbagliata; sceglila di nuovo per vedere la spiegazione</translation>
+    </message>
+    <message>
+        <source>pelomar</source>
+        <translation>pelomar</translation>
+    </message>
+    <message>
+        <source>What shall I do?</source>
+        <translation>Che cosa devo fare?</translation>
+    </message>
+    <message>
+        <source>Explanation of the mistake</source>
+        <translation>Spiegazione dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About pelomar</source>
+        <translation>Informazioni su pelomar</translation>
+    </message>
+    <message>
+        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
+        <translation>Questo programma è stato scritto per aiutare gli studenti di matematica e scienze a esercitarsi sulle basi della risoluzione delle equazioni.</translation>
+    </message>
+    <message>
+        <source>Please feel free to send feedback to </source>
+        <translation>Puoi inviare i tuoi commenti a </translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Informazioni su Qt</translation>
+    </message>
+    <message>
+        <source>This program uses Qt version </source>
+        <translation>Questo programma usa Qt nella versione </translation>
+    </message>
+    <message>
+        <source>Qt is a C++ toolkit for cross-platform application development.</source>
+        <translation>Qt è un toolkit C++ per lo sviluppo di applicazioni multipiattaforma.</translation>
+    </message>
+    <message>
+        <source>Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems.</source>
+        <translation>Qt permette di usare lo stesso codice sorgente su tutti i principali sistemi operativi desktop. È disponibile anche per Linux embedded e per altri sistemi operativi embedded e mobili.</translation>
+    </message>
+    <message>
+        <source>Qt is available under three different licensing options designed to accommodate the needs of our various users.</source>
+        <translation>Qt è disponibile con tre diverse opzioni di licenza, pensate per le esigenze dei suoi diversi utenti.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <translation>Qt con licenza commerciale è adatto allo sviluppo di software proprietario o commerciale quando non si vuole condividere il codice sorgente con terzi o non si possono rispettare per altri motivi i termini della GNU LGPL versione 3 o della GNU LGPL versione 2.1.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3.</source>
+        <translation>Qt con la GNU LGPL versione 3 è adatto allo sviluppo di applicazioni Qt, a condizione di poter rispettare i termini e le condizioni della GNU LGPL versione 3.</translation>
+    </message>
+    <message>
+        <source>Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1.</source>
+        <translation>Qt con la GNU LGPL versione 2.1 è adatto allo sviluppo di applicazioni Qt, a condizione di poter rispettare i termini e le condizioni della GNU LGPL versione 2.1.</translation>
+    </message>
+    <message>
+        <source>Please see &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; for an overview of Qt licensing.</source>
+        <translation>Una panoramica delle licenze di Qt si trova su &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Copyright (C) The Qt Company Ltd and other contributors.</source>
+        <translation>Copyright (C) The Qt Company Ltd e altri collaboratori.</translation>
+    </message>
+    <message>
+        <source>Qt and the Qt logo are trademarks of The Qt Company Ltd.</source>
+        <translation>Qt e il logo Qt sono marchi di The Qt Company Ltd.</translation>
+    </message>
+    <message>
+        <source>Qt is The Qt Company Ltd product developed as an open source project. See &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; for more information.</source>
+        <translation>Qt è un prodotto di The Qt Company Ltd sviluppato come progetto open source. Maggiori informazioni su &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>About the Font</source>
+        <translation>Informazioni sul carattere</translation>
+    </message>
+    <message>
+        <source>This program uses the font &apos;Caroni&apos;</source>
+        <translation>Questo programma usa il carattere «Caroni»</translation>
+    </message>
+    <message>
+        <source>Caroni is an OpenFont, found at and downloaded from</source>
+        <translation>Caroni è un carattere libero (OpenFont), trovato e scaricato da</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>first occurence, possible placeholder</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>It is licensed under the SIL Open Font License, Version 1.1.</source>
+        <translation>È distribuito con la licenza SIL Open Font License, versione 1.1.</translation>
+    </message>
+    <message>
+        <source>Licence information can be found at</source>
+        <translation>Le informazioni sulla licenza si trovano su</translation>
+    </message>
+    <message>
+        <source>or from</source>
+        <translation>o su</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>second occurence, possible placeholder</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
+        <translation>L&apos;ho modificato leggermente, ritoccando la «f» perché renda meglio nelle equazioni.</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Azzera i punteggi</translation>
+    </message>
+    <message>
+        <source>Warning: do you really want to reset all scores?</source>
+        <translation>Attenzione: vuoi davvero azzerare tutti i punteggi?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <source>Steps tried:</source>
+        <translation>Tentativi:</translation>
+    </message>
+    <message>
+        <source>Steps correct:</source>
+        <translation>Corretti:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficoltà</translation>
+    </message>
+</context>
+</TS>
