@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+import QtQuick.Controls 2.4
+
+// The About dialog: the program, the toolkit with its licensing notice, and the font.
+Dialog {
+    id: aboutDialog
+    objectName: "aboutDialog"
+    title: qsTranslate("main", "About")
+    focus: true
+    standardButtons: Dialog.Ok
+    footer: DialogButtonBox {
+        standardButtons: DialogButtonBox.Ok
+    }
+
+    // Styled text puts paragraphs on consecutive lines; a blank line between them reads better.
+    function paragraphs(parts) {
+        return parts.map(function (part) { return "<p>" + part + "</p>" }).join("<br>")
+    }
+
+    readonly property string authorMail: "pelomar@users.noreply.example.org"
+    // Caroni is Andika by SIL International, renamed and given a multiplication dot.
+    readonly property string fontSourceUrl: "https://software.sil.org/andika/"
+    readonly property string fontLicenceUrl: "https://openfontlicense.org/"
+    readonly property string fontLicenceTextUrl: "https://openfontlicense.org/open-font-license-official-text/"
+    readonly property string fontDesignerCredit:
+        "Andika \u00a9 2004\u20132022 <a href=\"https://www.sil.org/\">SIL International</a>: "
+        + "Victor Gaultney, Annie Olsen, Julie Remington, Don Collingsworth, Eric Hays, Becca Hirsbrunner."
+
+    ScrollView {
+        id: scrollViewDialog
+        objectName: "scrollViewDialog"
+        width: aboutDialog.availableWidth
+        height: aboutDialog.availableHeight
+        clip: true
+        ScrollBar.horizontal.policy: ScrollBar.AsNeeded
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        contentHeight: dialogColumn.childrenRect.height + 200
+
+        Rectangle {
+            color: "transparent"
+            width: scrollViewDialog.width
+            height: childrenRect.height
+
+            Column {
+                id: dialogColumn
+                width: parent.width
+
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: "<h3>" + qsTranslate("main", "About pelomar") + "</h3>"
+                }
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: "<p>pelomar \u00a9 2026 the pelomar developers</p>"
+                }
+                Text {
+                    objectName: "aboutProgramText"
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    onLinkActivated: Qt.openUrlExternally(link)
+                    text: aboutDialog.paragraphs([
+                        qsTranslate("main", "This software has been programmed to help science or math learners with practicing the basics of equation solving."),
+                        qsTranslate("main", "Please feel free to send feedback to ")
+                        + "<a href=\"mailto:" + aboutDialog.authorMail + "\">" + aboutDialog.authorMail + "</a>."
+                    ])
+                }
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: "<h3>" + qsTranslate("main", "About Qt") + "</h3>"
+                }
+                Text {
+                    objectName: "qtVersionText"
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: "<p>" + qsTranslate("main", "This program uses Qt version ")
+                          + (typeof Controller !== "undefined" ? Controller.qtVersion : "") + ".</p>"
+                }
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    onLinkActivated: Qt.openUrlExternally(link)
+                    text: aboutDialog.paragraphs([
+                        qsTranslate("main", "Qt is a C++ toolkit for cross-platform application development."),
+                        qsTranslate("main", "Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems."),
+                        qsTranslate("main", "Qt is available under three different licensing options designed to accommodate the needs of our various users."),
+                        qsTranslate("main", "Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1."),
+                        qsTranslate("main", "Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3."),
+                        qsTranslate("main", "Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1."),
+                        qsTranslate("main", "Please see <a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a> for an overview of Qt licensing."),
+                        qsTranslate("main", "Copyright (C) The Qt Company Ltd and other contributors."),
+                        qsTranslate("main", "Qt and the Qt logo are trademarks of The Qt Company Ltd."),
+                        qsTranslate("main", "Qt is The Qt Company Ltd product developed as an open source project. See <a href=\"https://www.qt.io/\">qt.io</a> for more information.")
+                    ])
+                }
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    font.family: myCurrentFont.name
+                    font.letterSpacing: 2
+                    font.pixelSize: 22
+                    text: "<h4>" + qsTranslate("main", "About the Font") + "</h4>"
+                }
+                Text {
+                    width: scrollViewDialog.width - 15
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    font.family: myCurrentFont.name
+                    font.letterSpacing: 2
+                    font.pixelSize: 17
+                    text: "<p>" + qsTranslate("main", "This program uses the font 'Caroni'") + ".</p>"
+                }
+                Text {
+                    width: scrollViewDialog.width - 65
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    font.family: myCurrentFont.name
+                    font.letterSpacing: 2
+                    font.pixelSize: 17
+                    onLinkActivated: Qt.openUrlExternally(link)
+                    text: aboutDialog.paragraphs([
+                        qsTranslate("main", "Caroni is an OpenFont, found at and downloaded from")
+                        + " <a href=\"" + aboutDialog.fontSourceUrl + "\">" + aboutDialog.fontSourceUrl + "</a>"
+                        + qsTranslate("main", ".", "first occurence, possible placeholder"),
+                        qsTranslate("main", "It is licensed under the SIL Open Font License, Version 1.1."),
+                        qsTranslate("main", "Licence information can be found at")
+                        + " <a href=\"" + aboutDialog.fontLicenceUrl + "\">" + aboutDialog.fontLicenceUrl + "</a> "
+                        + qsTranslate("main", "or from")
+                        + " <a href=\"" + aboutDialog.fontLicenceTextUrl + "\">" + aboutDialog.fontLicenceTextUrl + "</a>"
+                        + qsTranslate("main", ".", "second occurence, possible placeholder"),
+                        aboutDialog.fontDesignerCredit,
+                        qsTranslate("main", "I have modified it a slight little bit by altering the 'f' to look better in equations.")
+                    ])
+                }
+            }
+        }
+    }
+}

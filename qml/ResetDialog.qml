@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+import QtQuick.Controls 2.4
+
+// Asks before all scores are reset; Yes resets them through the Controller.
+Dialog {
+    id: resetDialog
+    objectName: "resetDialog"
+    title: qsTranslate("main", "Reset scores")
+    focus: true
+    standardButtons: Dialog.Yes | Dialog.No
+    onAccepted: {
+        if (typeof Controller !== "undefined")
+            Controller.resetScore()
+    }
+
+    Text {
+        id: resetWarning
+        text: qsTranslate("main", "Warning: do you really want to reset all scores?")
+    }
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+
+// The celebration: gold stars that fall over the window while contentVisible is on.
+Repeater {
+    id: solvedRepeater
+    objectName: "solvedRepeater"
+    property bool contentVisible: false
+    // The area the stars fall across, normally the whole window.
+    property real areaWidth: 0
+    property real areaHeight: 0
+    model: 250
+
+    delegate: Canvas {
+        id: rootCanvas
+        width: 20
+        height: 28
+        z: 1
+        visible: solvedRepeater.contentVisible
+
+        property real startY: 0
+        property real xSpeed: 0
+
+        // The star's outline as percentages of the canvas width and height.
+        readonly property var outline: [
+            23, 18, 40, 28, 48, 10, 55, 20, 70, 3, 68, 28, 85, 15, 78, 30, 100, 30, 80, 43,
+            85, 50, 78, 55, 88, 68, 70, 63, 70, 75, 58, 70, 55, 83, 48, 75, 43, 85, 38, 78,
+            25, 93, 25, 80, 8, 78, 18, 68, 3, 58, 20, 50, 23, 18
+        ]
+
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.clearRect(0, 0, width, height)
+            ctx.lineWidth = 1
+            ctx.strokeStyle = "goldenrod"
+            ctx.beginPath()
+            ctx.moveTo(outline[0] * width / 100, outline[1] * height / 100)
+            for (var i = 2; i < outline.length; i += 2)
+                ctx.lineTo(outline[i] * width / 100, outline[i + 1] * height / 100)
+            ctx.closePath()
+            ctx.fillStyle = "gold"
+            ctx.fill()
+            ctx.stroke()
+        }
+
+        onVisibleChanged: {
+            if (!visible)
+                return
+            x = Math.random() * solvedRepeater.areaWidth
+            y = 1.5 * Math.random() * solvedRepeater.areaHeight - 1.5 * solvedRepeater.areaHeight
+            rotation = Math.random() * 360
+            startY = y
+            parallelAnimationSolved.restart()
+        }
+
+        onYChanged: {
+            xSpeed = xSpeed + Math.random() * 0.8 - 0.4
+            x = x + xSpeed
+        }
+
+        ParallelAnimation {
+            id: parallelAnimationSolved
+            running: false
+            NumberAnimation {
+                id: yNumberAnimation
+                target: rootCanvas
+                property: "y"
+                to: 2.5 * solvedRepeater.areaHeight + rootCanvas.startY
+                duration: 3000 + (Math.random() * 1000 - 500)
+            }
+            RotationAnimation {
+                target: rootCanvas
+                direction: RotationAnimation.Clockwise
+                to: 360 * Math.random() * 7
+                duration: yNumberAnimation.duration
+            }
+        }
+    }
+}
