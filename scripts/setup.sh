@@ -11,7 +11,7 @@ PACKAGES=(
     qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
     qml-module-qtqml-models2 qml-module-qttest
     libgtest-dev libbenchmark-dev clang libclang-rt-dev
-    xvfb xauth libgl1-mesa-dri fonts-dejavu-core desktop-file-utils appstream
+    xvfb xauth libgl1-mesa-dri fonts-dejavu-core desktop-file-utils appstream lintian
 )
 
 missing=()
