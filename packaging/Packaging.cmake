@@ -46,7 +46,8 @@ up to four candidates.
 .
 Each wrong candidate commits one typical learner mistake, and each one can be
 explained; a hint says what to do next. Scores are counted for three
-difficulties. The interface is in English, German, French, Portuguese, Spanish and Italian.")
+difficulties. The interface is in English, German, French, Portuguese, Spanish
+and Italian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
