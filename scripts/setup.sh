@@ -4,14 +4,19 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake pkg-config
+    # Build: compiler, CMake, Qt with the QML compiler (qmlcachegen) and the translation tools.
+    build-essential cmake
     qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev
     qttools5-dev qttools5-dev-tools
-    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
-    qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
-    qml-module-qtqml-models2 qml-module-qttest
-    libgtest-dev libbenchmark-dev clang libclang-rt-dev
-    xvfb xauth libgl1-mesa-dri fonts-dejavu-core desktop-file-utils appstream lintian
+    # The QML modules the documents import.
+    qml-module-qtquick2 qml-module-qtquick-window2
+    qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
+    # The score-file fuzzer (libFuzzer comes with clang).
+    clang libclang-rt-dev
+    # Window tests: a virtual display with OpenGL, and a system font beside the embedded one.
+    xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+    # Checks of the desktop entry, the metainfo and the Debian package.
+    desktop-file-utils appstream lintian
 )
 
 missing=()
