@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>new</source>
-        <translation>nueva</translation>
+        <translation>otra</translation>
     </message>
     <message>
         <source>Steps tried:</source>

@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>new</source>
-        <translation>nuova</translation>
+        <translation>altra</translation>
     </message>
     <message>
         <source>Steps tried:</source>

@@ -183,20 +183,20 @@ void TestTranslations::localeFindsItsCatalogue_data() {
     QTest::newRow("es_ES") << "es_ES"
                            << "es_ES"
                            << "<p>Eso está mal.</p>"
-                           << "nueva" << QString::fromUtf8("¿Qué tengo que hacer?");
+                           << "otra" << QString::fromUtf8("¿Qué tengo que hacer?");
     QTest::newRow("es_MX") << "es_MX"
                            << "es_ES"
                            << "<p>Eso está mal.</p>"
-                           << "nueva" << QString::fromUtf8("¿Qué tengo que hacer?");
+                           << "otra" << QString::fromUtf8("¿Qué tengo que hacer?");
     QTest::newRow("it_IT") << "it_IT"
                            << "it_IT"
                            << "<p>Questo è sbagliato.</p>"
-                           << "nuova"
+                           << "altra"
                            << "Che cosa devo fare?";
     QTest::newRow("it_CH") << "it_CH"
                            << "it_IT"
                            << "<p>Questo è sbagliato.</p>"
-                           << "nuova"
+                           << "altra"
                            << "Che cosa devo fare?";
     QTest::newRow("pt_PT") << "pt_PT"
                            << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"

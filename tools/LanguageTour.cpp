@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Saves the places where translated captions and texts must fit, in the language of the
+// system locale: the window with a wrong answer marked, the open difficulty list, the
+// hint, the explanation of one mistake, the About and the reset dialogs. Run it under a
+// display, once per language and text size, for example
+//   LANGUAGE=fr LANG=fr_FR.UTF-8 QT_FONT_DPI=120 xvfb-run -a build/tools/pelomar_language_tour
+//   out/fr-125
+
+#include "app/Controller.h"
+#include "app/Session.h"
+#include "explain/EquationInfo.h"
+#include "model/RandomSource.h"
+
+#include "ControllerTestAccess.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+QObject *find(QObject *root, const char *name) {
+    return root->findChild<QObject *>(QLatin1String(name), Qt::FindChildrenRecursively);
+}
+
+bool save(QQuickWindow *window, const QString &path) {
+    QTest::qWait(500);
+    const QImage image = window->grabWindow();
+    const bool ok = !image.isNull() && image.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+void click(QQuickWindow *window, QQuickItem *item) {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Opens the explanation dialog the way the window's handlers do.
+void explain(QObject *dialog, const QString &title, const QString &content) {
+    dialog->setProperty("title", title);
+    dialog->setProperty("content", content);
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void close(QObject *popup) {
+    QMetaObject::invokeMethod(popup, "close");
+    QTest::qWait(300);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QGuiApplication application(argc, argv);
+    const QString outDir =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    QDir().mkpath(outDir);
+
+    QTemporaryDir scores;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(scores.path());
+
+    bool ok = true;
+    {
+        Session session;
+        Controller *c = session.controller();
+        QQuickWindow *window = session.window();
+        if (!c || !window || !QTest::qWaitForWindowExposed(window))
+            return 1;
+
+        RandomSource::seed(7);
+        c->setDifficulty(1);
+        for (int attempt = 0; attempt < 200 && ControllerTestAccess::wrongButton(c) < 0; ++attempt)
+            c->startANewTask();
+        auto *wrong = qobject_cast<QQuickItem *>(window->findChild<QObject *>(
+            QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)),
+            Qt::FindChildrenRecursively));
+        if (!wrong)
+            return 1;
+        click(window, wrong);
+        ok = save(window, outDir + "/window.png") && ok;
+
+        QObject *combo = find(window, "difficultyCombo");
+        if (QObject *popup =
+                combo ? QQmlProperty::read(combo, "popup").value<QObject *>() : nullptr) {
+            QMetaObject::invokeMethod(popup, "open");
+            ok = save(window, outDir + "/difficulty.png") && ok;
+            close(popup);
+        }
+
+        QObject *info = find(window, "equationInfoDialog");
+        if (!info)
+            return 1;
+        explain(info, QCoreApplication::translate("main", "What shall I do?"),
+                c->solveStrategyInfoContent());
+        ok = save(window, outDir + "/hint.png") && ok;
+        close(info);
+        explain(
+            info, QCoreApplication::translate("main", "Explanation of the mistake"),
+            EquationInfo::mistakeText(MistakeType::SUB_CROSSCHANGE_OPERATOR, QStringLiteral("x")));
+        ok = save(window, outDir + "/explanation.png") && ok;
+        close(info);
+
+        for (const char *name : {"aboutDialog", "resetDialog"}) {
+            QObject *dialog = find(window, name);
+            if (!dialog)
+                return 1;
+            QMetaObject::invokeMethod(dialog, "open");
+            ok = save(window, outDir + "/" + QLatin1String(name) + ".png") && ok;
+            close(dialog);
+        }
+    }
+    QDir::setCurrent(previous);
+    return ok ? 0 : 1;
+}
