@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we want to get our variable out of a divisor whenever we can.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : dès que c&apos;est possible, on fait sortir notre variable du dénominateur.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: dès que c&apos;est possible, on fait sortir notre variable du dénominateur.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;No current solve strategy could be found.&lt;/p&gt;</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine une addition en &lt;b&gt;soustrayant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc le soustraire au membre « cible », et non l&apos;y ajouter.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine une addition en &lt;b&gt;soustrayant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc le soustraire au membre «&#xa0;cible&#xa0;», et non l&apos;y ajouter.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine une multiplication en &lt;b&gt;divisant&lt;/b&gt; les deux membres de l&apos;équation par le facteur en question. Ce facteur disparaît alors du membre d&apos;origine. Il faut donc diviser le membre « cible » par ce facteur, et non le multiplier par lui.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine une multiplication en &lt;b&gt;divisant&lt;/b&gt; les deux membres de l&apos;équation par le facteur en question. Ce facteur disparaît alors du membre d&apos;origine. Il faut donc diviser le membre «&#xa0;cible&#xa0;» par ce facteur, et non le multiplier par lui.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine une soustraction en &lt;b&gt;ajoutant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc l&apos;ajouter au membre « cible », et non l&apos;y soustraire.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine une soustraction en &lt;b&gt;ajoutant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc l&apos;ajouter au membre «&#xa0;cible&#xa0;», et non l&apos;y soustraire.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine une division en &lt;b&gt;multipliant&lt;/b&gt; les deux membres de l&apos;équation par le diviseur (le dénominateur de la fraction). Le diviseur disparaît alors du membre d&apos;origine. Il faut donc multiplier le membre « cible » par ce diviseur.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine une division en &lt;b&gt;multipliant&lt;/b&gt; les deux membres de l&apos;équation par le diviseur (le dénominateur de la fraction). Le diviseur disparaît alors du membre d&apos;origine. Il faut donc multiplier le membre «&#xa0;cible&#xa0;» par ce diviseur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square can be solved by taking the &lt;b&gt;square root&lt;/b&gt; of both sides of the equals sign. The square then disappears from the original side, and the &apos;target&apos; side ends up under a square root.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine un carré en prenant la &lt;b&gt;racine carrée&lt;/b&gt; des deux membres de l&apos;équation. Le carré disparaît alors du membre d&apos;origine, et le membre « cible » se retrouve sous une racine carrée.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine un carré en prenant la &lt;b&gt;racine carrée&lt;/b&gt; des deux membres de l&apos;équation. Le carré disparaît alors du membre d&apos;origine, et le membre «&#xa0;cible&#xa0;» se retrouve sous une racine carrée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, we have taken the square root of the other side of the equation.&lt;/p&gt;</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>&lt;p&gt;A square root can be solved by &lt;b&gt;squaring&lt;/b&gt; both sides of the equals sign. The square root then disappears from the original side, and the &apos;target&apos; side is squared.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On élimine une racine carrée en &lt;b&gt;élevant au carré&lt;/b&gt; les deux membres de l&apos;équation. La racine carrée disparaît alors du membre d&apos;origine, et le membre « cible » est élevé au carré.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On élimine une racine carrée en &lt;b&gt;élevant au carré&lt;/b&gt; les deux membres de l&apos;équation. La racine carrée disparaît alors du membre d&apos;origine, et le membre «&#xa0;cible&#xa0;» est élevé au carré.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le premier terme (à gauche du signe moins) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve dans le terme soustrait : jusque-là, c&apos;est correct. Mais nous avons oublié que le terme restant était soustrait, et non ajouté : il a donc perdu son signe moins.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le premier terme (à gauche du signe moins) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve dans le terme soustrait&#xa0;: jusque-là, c&apos;est correct. Mais nous avons oublié que le terme restant était soustrait, et non ajouté&#xa0;: il a donc perdu son signe moins.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le numérateur (la partie supérieure de la fraction) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve au dénominateur (la partie inférieure) : cela semble donc logique. Mais nous avons oublié que le terme restant est toujours au dénominateur, avec désormais 1 pour numérateur. Le terme restant doit donc toujours être écrit sous une barre de fraction.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le numérateur (la partie supérieure de la fraction) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve au dénominateur (la partie inférieure)&#xa0;: cela semble donc logique. Mais nous avons oublié que le terme restant est toujours au dénominateur, avec désormais 1 pour numérateur. Le terme restant doit donc toujours être écrit sous une barre de fraction.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car le produit est prioritaire : il forme un seul terme de la somme (« extérieure »).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car le produit est prioritaire&#xa0;: il forme un seul terme de la somme («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car le produit est prioritaire : il forme un seul terme de la différence (« extérieure »).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car le produit est prioritaire&#xa0;: il forme un seul terme de la différence («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car la division est prioritaire : elle forme un seul terme de la somme (« extérieure »).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car la division est prioritaire&#xa0;: elle forme un seul terme de la somme («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car la division est prioritaire : elle forme un seul terme de la différence (« extérieure »).&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car la division est prioritaire&#xa0;: elle forme un seul terme de la différence («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
@@ -185,23 +185,23 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : pour faire passer un terme dans l&apos;autre membre, on applique l&apos;opération inverse.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: pour faire passer un terme dans l&apos;autre membre, on applique l&apos;opération inverse.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the inverse operation to move a term to the other side. But we must not forget that the remaining part may keep a minus sign, so it is safer to do as suggested above.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : pour faire passer un terme dans l&apos;autre membre, on applique l&apos;opération inverse. Mais il ne faut pas oublier que la partie restante peut garder un signe moins ; il est donc plus sûr de procéder comme indiqué ci-dessus.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: pour faire passer un terme dans l&apos;autre membre, on applique l&apos;opération inverse. Mais il ne faut pas oublier que la partie restante peut garder un signe moins&#xa0;; il est donc plus sûr de procéder comme indiqué ci-dessus.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we have to apply the (correct!) inverse operation to move a term to the other side.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : pour faire passer un terme dans l&apos;autre membre, on applique la (bonne !) opération inverse.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: pour faire passer un terme dans l&apos;autre membre, on applique la (bonne&#xa0;!) opération inverse.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, multiplication and division take precedence over addition and subtraction.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : la multiplication et la division sont prioritaires sur l&apos;addition et la soustraction.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: la multiplication et la division sont prioritaires sur l&apos;addition et la soustraction.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, we have to obey the order of operations and solve the outermost one first.&lt;/u&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;u&gt;Règle : on respecte l&apos;ordre des opérations et on élimine d&apos;abord l&apos;opération la plus extérieure.&lt;/u&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: on respecte l&apos;ordre des opérations et on élimine d&apos;abord l&apos;opération la plus extérieure.&lt;/u&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt; %1 &lt;/b&gt;&lt;/font&gt; we are looking for is part of an addition here. We want to move the summand without our variable to the other side of the equals sign.&lt;/p&gt;</source>

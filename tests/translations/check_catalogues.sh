@@ -88,8 +88,8 @@ fi
 
 if [ $failed -ne 0 ]; then
     echo "Refresh: cd $srcdir && $lupdate -locations none -no-obsolete src qml -ts" \
-        "$(for ts in $translated; do printf 'resources/translations/%s ' "$ts"; done)," \
-        "then translate every unfinished message." >&2
+        "$(for ts in $translated; do printf 'resources/translations/%s ' "$ts"; done)and" \
+        "translate every unfinished message." >&2
     exit 1
 fi
 echo "translation catalogues are up to date and complete"
