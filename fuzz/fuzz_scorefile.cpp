@@ -1,6 +1,6 @@
 // Fuzz target for the score-file reader: any bytes in "score.json" must be handled without
-// a crash or a sanitizer report, and whatever parse accepts must survive a save and a
-// reload unchanged.
+// a crash or a sanitizer report; the reader always yields all six counters within range,
+// and what it yields survives a save and a reload unchanged.
 #include "app/ScoreFile.h"
 
 #include <QByteArray>
@@ -17,9 +17,12 @@ void require(bool condition) {
     }
 }
 
-bool onlyDifficulties(const QHash<int, int> &counters) {
+bool sixValidCounters(const QHash<int, int> &counters) {
+    if (counters.size() != ScoreFile::kDifficulties) {
+        return false;
+    }
     for (auto it = counters.constBegin(); it != counters.constEnd(); ++it) {
-        if (it.key() < 0 || it.key() > 2) {
+        if (it.key() < 0 || it.key() >= ScoreFile::kDifficulties || it.value() < 0) {
             return false;
         }
     }
@@ -31,22 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray content(reinterpret_cast<const char *>(data), static_cast<int>(size));
     QHash<int, int> tried;
     QHash<int, int> successful;
-    const bool ok = ScoreFile::parse(content, tried, successful);
+    const ScoreFile::Reading reading = ScoreFile::parse(content, tried, successful);
 
-    // Reading stores only the three difficulties, tried before successful for each.
-    require(onlyDifficulties(tried) && onlyDifficulties(successful));
-    require(successful.size() <= tried.size() && tried.size() <= successful.size() + 1);
-    require(!ok || (tried.size() == 3 && successful.size() == 3));
+    require(sixValidCounters(tried) && sixValidCounters(successful));
+    if (reading == ScoreFile::Reading::Unparsable) {
+        for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
+            require(tried.value(difficulty) == 0 && successful.value(difficulty) == 0);
+        }
+    }
 
-    // What was stored is what the next save writes and the next start reads back.
+    // What was read is what the next save writes and the next start reads back, complete.
     const QByteArray saved = ScoreFile::serialize(tried, successful);
     QHash<int, int> triedAgain;
     QHash<int, int> successfulAgain;
-    require(ScoreFile::parse(saved, triedAgain, successfulAgain));
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        require(triedAgain.value(difficulty) == tried.value(difficulty, 0));
-        require(successfulAgain.value(difficulty) == successful.value(difficulty, 0));
-    }
+    require(ScoreFile::parse(saved, triedAgain, successfulAgain) == ScoreFile::Reading::Complete);
+    require(triedAgain == tried && successfulAgain == successful);
     require(ScoreFile::serialize(triedAgain, successfulAgain) == saved);
     return 0;
 }

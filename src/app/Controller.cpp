@@ -7,7 +7,6 @@
 #include "render/EquationRenderer.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QTimer>
@@ -15,6 +14,7 @@
 namespace {
 constexpr int kStepDelayMs = 1300;
 constexpr int kMaximumWrongCandidates = 3;
+constexpr int kSaveRetryMs = 2000;
 
 QQuickItem *findNamedItem(QObject *root, const char *name) {
     if (!root) {
@@ -26,9 +26,14 @@ QQuickItem *findNamedItem(QObject *root, const char *name) {
 
 Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVersion(qVersion()) {
     SolveStrategy::registerMetaType();
+    retryTimer.setSingleShot(true);
+    retryTimer.setInterval(kSaveRetryMs);
+    connect(&retryTimer, &QTimer::timeout, this, &Controller::saveScores);
 
+    // A file that could not be read whole is moved aside by the reader, and the counters it
+    // still held are saved in a fresh one: a damaged file never costs the valid counters.
     if (!loadScores()) {
-        resetScore();
+        saveScores();
     }
 
     this->engine = engine;
@@ -56,6 +61,11 @@ Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVe
 }
 
 Controller::~Controller() {
+    // A save that only waited for another window's lock gets one last chance; the answers
+    // it holds would otherwise be lost with the window.
+    if (scores.shouldRetrySoon()) {
+        saveScores();
+    }
     delete renderer;
     renderer = nullptr;
 }
@@ -193,14 +203,14 @@ void Controller::buttonClicked(int number) {
             // The celebration starts with the click, not when the step is shown.
             renderer->setSolvedVisible(true);
         }
-        triedStepsPerDifficulty[m_difficulty] += 1;
-        successfulStepsPerDifficulty[m_difficulty] += 1;
+        countAnswer(triedStepsPerDifficulty);
+        countAnswer(successfulStepsPerDifficulty);
         waitingForNextStep = true;
         renderer->markCorrect(number, true);
         // Bound to this object, so the call is dropped if the Controller is gone.
         QTimer::singleShot(kStepDelayMs, this, &Controller::displayOneMoreStep);
     } else {
-        triedStepsPerDifficulty[m_difficulty] += 1;
+        countAnswer(triedStepsPerDifficulty);
         renderer->markWrong(number, true);
     }
     emit triedStepsChanged();
@@ -230,23 +240,27 @@ void Controller::displayOneMoreStep() {
     waitingForNextStep = false;
 }
 
+void Controller::countAnswer(QHash<int, int> &counters) {
+    int &count = counters[m_difficulty];
+    count = ScoreFile::saturatedSum(count, 1);
+}
+
 bool Controller::loadScores() {
-    QFile file(ScoreFile::path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Couldn't open file for reading.";
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    file.close();
-    return ScoreFile::parse(content, triedStepsPerDifficulty, successfulStepsPerDifficulty);
+    return scores.load(triedStepsPerDifficulty, successfulStepsPerDifficulty);
 }
 
 void Controller::saveScores() {
-    const QByteArray content =
-        ScoreFile::serialize(triedStepsPerDifficulty, successfulStepsPerDifficulty);
-    if (!ScoreFile::write(ScoreFile::path(), content)) {
-        // The counters stay in memory; the next save tries again.
-        qWarning() << "Couldn't open file for writing.";
+    const int tried = triedSteps();
+    const int successful = successfulSteps();
+    if (scores.save(triedStepsPerDifficulty, successfulStepsPerDifficulty)) {
+        // Another window's answers came in with the merge.
+        if (triedSteps() != tried || successfulSteps() != successful) {
+            emit triedStepsChanged();
+            emit successfulStepsChanged();
+        }
+    } else if (scores.shouldRetrySoon() && !retryTimer.isActive()) {
+        // Another window held the file: try again shortly rather than only at the next answer.
+        retryTimer.start();
     }
 }
 
@@ -255,6 +269,8 @@ void Controller::resetScore() {
         successfulStepsPerDifficulty.insert(difficulty, 0);
         triedStepsPerDifficulty.insert(difficulty, 0);
     }
+    // A reset means zero, whatever another window counted meanwhile.
+    scores.replaceOnNextSave();
     saveScores();
     emit triedStepsChanged();
     emit successfulStepsChanged();

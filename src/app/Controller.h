@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScoreStore.h"
 #include "explain/MistakePool.h"
 #include "model/Equation.h"
 #include "model/SolveStrategy.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QTimer>
 
 class EquationRenderer;
 class QQmlApplicationEngine;
@@ -76,10 +78,14 @@ public:
     Q_INVOKABLE QString mistakeInfoContent(int buttonNumber);
     Q_INVOKABLE QString solveStrategyInfoContent();
 
+    // The score file and why its last save failed, for the window's notice.
+    ScoreStore *scoreStore() { return &scores; }
+
 private:
     friend class ControllerTestAccess;
 
     QSharedPointer<Equation> currentEquation() const { return steps.last(); }
+    void countAnswer(QHash<int, int> &counters);
     void prepareChoices();
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
@@ -109,4 +115,7 @@ private:
     bool m_showCautionaryBrackets = false;
     QString m_qtVersion;
     QHash<int, int> mistakeTypeByButton;
+    // Found at construction: the folder the program was started from.
+    ScoreStore scores;
+    QTimer retryTimer;
 };

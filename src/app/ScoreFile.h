@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -9,21 +10,30 @@
 namespace ScoreFile {
 
 extern const char *const fileName;
+constexpr int kDifficulties = 3;
+constexpr int kMaximumCount = 2147483647;
 
-// The working directory, its native separator and the file name, built anew for every
-// access so that a change of directory during the run is followed.
-QString path();
+enum class Reading {
+    Complete,   // all six counters valid
+    Damaged,    // a JSON object, but a counter is missing or invalid (it reads as 0)
+    Unparsable, // no JSON object at all
+};
 
-// Reads the members in the order tried/successful for 0, 1, 2 and stores each one found
-// into the hashes. Stops at the first member that is missing or not a string and
-// returns false then; counters stored before that point keep their new values.
-bool parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful);
+// Reads leniently: a counter may be a decimal string (as written) or a JSON integer, from 0
+// to kMaximumCount. Text after the object is ignored (the file is then Damaged). Always
+// stores all six counters, 0 for each that is missing or invalid.
+Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful);
 
 // The indented JSON document of the six counters (0 where a hash has no entry).
 QByteArray serialize(const QHash<int, int> &tried, const QHash<int, int> &successful);
 
+// a + b, held within 0 .. kMaximumCount instead of overflowing.
+int saturatedSum(qint64 a, qint64 b);
+
 // Replaces the file as a whole: the content goes to a temporary file beside it that is
-// renamed over the old one, so a crash or a full disk never leaves it half written.
-bool write(const QString &path, const QByteArray &content);
+// renamed over the old one, so a crash or a full disk never leaves it half written. Where
+// the folder cannot hold a temporary file but the file itself is writable, it is written in
+// place. On failure, `error` (if given) receives the toolkit's description.
+bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 } // namespace ScoreFile

@@ -35,6 +35,8 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
 
     // The window must exist first: the Controller looks up its items while constructed.
     m_controller = std::make_unique<Controller>(m_engine.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"),
+                                                m_controller->scoreStore());
     m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
 }
 
@@ -44,6 +46,7 @@ Session::~Session() {
     // deleted one.
     if (m_controller) {
         m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), QVariant());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"), QVariant());
     }
     m_controller.reset();
     m_engine.reset();

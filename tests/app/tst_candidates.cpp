@@ -30,7 +30,6 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
     QFETCH(int, leftDepth);
     QFETCH(int, rightDepth);
     ScopedWorkingDir dir;
-    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
     Controller controller(nullptr); // no window: the renderer draws nowhere
     RandomSource::seed(4711);
 

@@ -51,8 +51,6 @@ private slots:
     void notifyRules();
     void difficultySelectsTheCounters();
     void firstStartCreatesZeroCounters();
-    void faultyScoreFileIsReset_data();
-    void faultyScoreFileIsReset();
     void resetScoreZeroesAndSignals();
     void unknownButtonExplainsNoMistake();
 };
@@ -211,36 +209,15 @@ void TestController::difficultySelectsTheCounters() {
 
 void TestController::firstStartCreatesZeroCounters() {
     ScopedWorkingDir dir;
-    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
+    MessageCapture capture;
     Session session;
+    // A first start is no problem worth a message.
+    QVERIFY2(capture.lines().filter("score.json").isEmpty() &&
+                 capture.lines().filter("Couldn't").isEmpty(),
+             qPrintable(capture.lines().join('\n')));
     QVERIFY(session.controller());
     QCOMPARE(session.controller()->triedSteps(), 0);
     QCOMPARE(session.controller()->successfulSteps(), 0);
-    QCOMPARE(readScoreFile(dir), allScores("0"));
-}
-
-void TestController::faultyScoreFileIsReset_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("JSON number") << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5",
-        "triedSteps1":5,"successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"1"})");
-    QTest::newRow("missing member") << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5",
-        "triedSteps1":"4","successfulSteps1":"3","triedSteps2":"2"})");
-    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7")");
-    QTest::newRow("not an object") << QByteArray(R"("triedSteps0")");
-}
-
-void TestController::faultyScoreFileIsReset() {
-    QFETCH(QByteArray, content);
-    ScopedWorkingDir dir;
-    writeScoreFile(dir, content);
-    Session session;
-    Controller *c = session.controller();
-    // Counters read before the faulty member are discarded too.
-    for (int difficulty : {0, 1, 2}) {
-        c->setDifficulty(difficulty);
-        QCOMPARE(c->triedSteps(), 0);
-        QCOMPARE(c->successfulSteps(), 0);
-    }
     QCOMPARE(readScoreFile(dir), allScores("0"));
 }
 

@@ -13,6 +13,7 @@
 
 using Counters = QHash<int, int>;
 Q_DECLARE_METATYPE(Counters)
+Q_DECLARE_METATYPE(ScoreFile::Reading)
 
 class TestScoreFile : public QObject {
     Q_OBJECT
@@ -21,53 +22,75 @@ private slots:
     void parseCases();
     void serializedLayoutIsIndentedWithSortedKeys();
     void savedCountersReadBack();
-    void pathFollowsTheWorkingDirectory();
-    void failedWriteLeavesThePreviousFileIntact();
+    void sumsSaturate_data();
+    void sumsSaturate();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
 };
 
 void TestScoreFile::parseCases_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<ScoreFile::Reading>("reading");
     QTest::addColumn<Counters>("tried");
     QTest::addColumn<Counters>("successful");
 
+    const auto complete = ScoreFile::Reading::Complete;
+    const auto damaged = ScoreFile::Reading::Damaged;
+    const auto unparsable = ScoreFile::Reading::Unparsable;
+    const Counters zeros{{0, 0}, {1, 0}, {2, 0}};
+    const Counters allTried{{0, 7}, {1, 4}, {2, 2}};
+    const Counters allSuccessful{{0, 5}, {1, 3}, {2, 1}};
     const QByteArray all = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
         "successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"1"})";
-    QTest::newRow("all six") << all << true << Counters{{0, 7}, {1, 4}, {2, 2}}
-                             << Counters{{0, 5}, {1, 3}, {2, 1}};
+    QTest::newRow("all six") << all << complete << allTried << allSuccessful;
     QTest::newRow("any order, extra member")
         << QByteArray(R"({"x":1,"successfulSteps2":"1","triedSteps2":"2","successfulSteps1":"3",
             "triedSteps1":"4","successfulSteps0":"5","triedSteps0":"7"})")
-        << true << Counters{{0, 7}, {1, 4}, {2, 2}} << Counters{{0, 5}, {1, 3}, {2, 1}};
-    QTest::newRow("not a number reads as 0")
-        << QByteArray(R"({"triedSteps0":"abc","successfulSteps0":"5","triedSteps1":"4",
-            "successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"-1"})")
-        << true << Counters{{0, 0}, {1, 4}, {2, 2}} << Counters{{0, 5}, {1, 3}, {2, -1}};
-    // Reading stops at the faulty member; what was read before it stays stored.
-    QTest::newRow("JSON number")
-        << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":5,
-            "successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"1"})")
-        << false << Counters{{0, 7}} << Counters{{0, 5}};
+        << complete << allTried << allSuccessful;
+    QTest::newRow("JSON integers, as a hand-edited file has them")
+        << QByteArray(R"({"triedSteps0":7,"successfulSteps0":5,"triedSteps1":4.0,
+            "successfulSteps1":"3","triedSteps2":2,"successfulSteps2":1})")
+        << complete << allTried << allSuccessful;
+    QTest::newRow("the largest count")
+        << QByteArray(R"({"triedSteps0":"2147483647","successfulSteps0":2147483647,
+            "triedSteps1":"0","successfulSteps1":"0","triedSteps2":"007","successfulSteps2":"1"})")
+        << complete << Counters{{0, 2147483647}, {1, 0}, {2, 7}}
+        << Counters{{0, 2147483647}, {1, 0}, {2, 1}};
+    // Each invalid counter reads as 0; every valid one keeps its value.
+    QTest::newRow("invalid counters")
+        << QByteArray(R"({"triedSteps0":"abc","successfulSteps0":"5","triedSteps1":"-4",
+            "successfulSteps1":"2147483648","triedSteps2":2.5,"successfulSteps2":" 1"})")
+        << damaged << Counters{{0, 0}, {1, 0}, {2, 0}} << Counters{{0, 5}, {1, 0}, {2, 0}};
+    QTest::newRow("wrong types")
+        << QByteArray(R"({"triedSteps0":true,"successfulSteps0":null,"triedSteps1":["4"],
+            "successfulSteps1":{"v":"3"},"triedSteps2":"2","successfulSteps2":"1"})")
+        << damaged << Counters{{0, 0}, {1, 0}, {2, 2}} << Counters{{0, 0}, {1, 0}, {2, 1}};
     QTest::newRow("missing successfulSteps2")
         << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
             "successfulSteps1":"3","triedSteps2":"2"})")
-        << false << Counters{{0, 7}, {1, 4}, {2, 2}} << Counters{{0, 5}, {1, 3}};
-    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << false << Counters{}
-                                 << Counters{};
-    QTest::newRow("array at the top")
-        << QByteArray(R"(["7","5"])") << false << Counters{} << Counters{};
-    QTest::newRow("empty file") << QByteArray() << false << Counters{} << Counters{};
+        << damaged << allTried << Counters{{0, 5}, {1, 3}, {2, 0}};
+    QTest::newRow("text after the object")
+        << all + "\nsaved by hand on Monday" << damaged << allTried << allSuccessful;
+    QTest::newRow("a NUL byte after the object")
+        << all + QByteArray("\0\0", 2) << damaged << allTried << allSuccessful;
+    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << unparsable << zeros
+                                 << zeros;
+    QTest::newRow("a NUL byte inside")
+        << QByteArray(R"({"triedSteps0":")") + QByteArray("\0", 1) + QByteArray(R"("})") << damaged
+        << zeros << zeros;
+    QTest::newRow("array at the top") << QByteArray(R"(["7","5"])") << unparsable << zeros << zeros;
+    QTest::newRow("empty file") << QByteArray() << unparsable << zeros << zeros;
 }
 
 void TestScoreFile::parseCases() {
     QFETCH(QByteArray, content);
-    QFETCH(bool, ok);
+    QFETCH(ScoreFile::Reading, reading);
     QFETCH(Counters, tried);
     QFETCH(Counters, successful);
 
-    Counters readTried;
-    Counters readSuccessful;
-    QCOMPARE(ScoreFile::parse(content, readTried, readSuccessful), ok);
+    Counters readTried{{0, 99}, {1, 99}, {2, 99}};
+    Counters readSuccessful{{0, 99}, {1, 99}, {2, 99}};
+    QCOMPARE(ScoreFile::parse(content, readTried, readSuccessful), reading);
     QCOMPARE(readTried, tried);
     QCOMPARE(readSuccessful, successful);
 }
@@ -88,66 +111,88 @@ void TestScoreFile::serializedLayoutIsIndentedWithSortedKeys() {
 
 void TestScoreFile::savedCountersReadBack() {
     ScopedWorkingDir dir;
-    const Counters tried{{0, 31}, {1, 0}, {2, 123456}};
+    const Counters tried{{0, 31}, {1, 0}, {2, 2147483647}};
     const Counters successful{{0, 17}, {1, 0}, {2, 99999}};
-    QVERIFY(ScoreFile::write(ScoreFile::path(), ScoreFile::serialize(tried, successful)));
+    QVERIFY(ScoreFile::write(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
 
     QFile file(dir.filePath("score.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     Counters readTried;
     Counters readSuccessful;
-    QVERIFY(ScoreFile::parse(file.readAll(), readTried, readSuccessful));
+    QCOMPARE(ScoreFile::parse(file.readAll(), readTried, readSuccessful),
+             ScoreFile::Reading::Complete);
     QCOMPARE(readTried, tried);
     QCOMPARE(readSuccessful, successful);
 }
 
-void TestScoreFile::pathFollowsTheWorkingDirectory() {
-    ScopedWorkingDir first;
-    QCOMPARE(ScoreFile::path(), QDir::toNativeSeparators(first.filePath("score.json")));
-    {
-        ScopedWorkingDir second;
-        QCOMPARE(ScoreFile::path(), QDir::toNativeSeparators(second.filePath("score.json")));
-    }
-    QCOMPARE(ScoreFile::path(), QDir::toNativeSeparators(first.filePath("score.json")));
+void TestScoreFile::sumsSaturate_data() {
+    QTest::addColumn<qint64>("a");
+    QTest::addColumn<qint64>("b");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("plain") << qint64(2) << qint64(3) << 5;
+    QTest::newRow("at the top") << qint64(2147483646) << qint64(1) << 2147483647;
+    QTest::newRow("over the top") << qint64(2147483647) << qint64(1) << 2147483647;
+    QTest::newRow("far over") << qint64(2147483647) << qint64(2147483647) << 2147483647;
+    QTest::newRow("below zero") << qint64(3) << qint64(-5) << 0;
+}
+
+void TestScoreFile::sumsSaturate() {
+    QFETCH(qint64, a);
+    QFETCH(qint64, b);
+    QFETCH(int, sum);
+    QCOMPARE(ScoreFile::saturatedSum(a, b), sum);
 }
 
 namespace {
 // Root may write into any folder, so as root the write runs in a child process that has
-// dropped to the unprivileged "nobody" user first. True when the write reported failure.
-bool writeFailsWithoutWriteAccess(const QString &path, const QByteArray &content) {
+// dropped to the unprivileged "nobody" user first. True when the write reported success.
+bool writeWithoutRoot(const QString &path, const QByteArray &content) {
     if (geteuid() != 0) {
-        return !ScoreFile::write(path, content);
+        return ScoreFile::write(path, content);
     }
     const pid_t child = fork();
     if (child == 0) {
         const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped && !ScoreFile::write(path, content) ? 0 : 1);
+        _exit(dropped && ScoreFile::write(path, content) ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }
+
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
 } // namespace
 
-void TestScoreFile::failedWriteLeavesThePreviousFileIntact() {
-    ScopedWorkingDir dir;
-    const QByteArray previous = ScoreFile::serialize(Counters{{0, 4}}, Counters{{0, 2}});
-    QVERIFY(ScoreFile::write(ScoreFile::path(), previous));
+// A folder the learner may not write cannot hold the temporary file: a writable score file
+// in it is written in place, a read-only one is left exactly as it was.
+void TestScoreFile::readOnlyFolder_data() {
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("writable file") << true;
+    QTest::newRow("read-only file") << false;
+}
 
-    // The file itself stays writable for anyone: only a write in place could succeed.
-    QVERIFY(QFile::setPermissions(dir.filePath("score.json"),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadOther | QFileDevice::WriteOther));
+void TestScoreFile::readOnlyFolder() {
+    QFETCH(bool, fileWritable);
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath("score.json");
+    const QByteArray previous = ScoreFile::serialize(Counters{{0, 4}}, Counters{{0, 2}});
+    QVERIFY(ScoreFile::write(path, previous));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, fileWritable ? readable | QFileDevice::WriteOwner |
+                                                           QFileDevice::WriteOther
+                                                     : readable));
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), readOnly));
-    const bool failed = writeFailsWithoutWriteAccess(ScoreFile::path(), "{ \"half\": ");
+    const QByteArray next = ScoreFile::serialize(Counters{{0, 5}}, Counters{{0, 3}});
+    const bool written = writeWithoutRoot(path, next);
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
-    QVERIFY(failed);
 
-    QFile file(dir.filePath("score.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), previous);
+    QCOMPARE(written, fileWritable);
+    QCOMPARE(contentOf(path), fileWritable ? next : previous);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"score.json"});
 }
 

@@ -68,7 +68,6 @@ void TestStartup::brokenDocumentCreatesNoController() {
 
 void TestStartup::realDocumentShowsTheWindow() {
     ScopedWorkingDir dir;
-    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
     QmlWarningGuard::clear();
     Session session;
     QVERIFY(session.hasWindow());
@@ -104,7 +103,6 @@ void TestStartup::catalogueFollowsTheLocale() {
     QLocale::setDefault(QLocale(locale));
     // The message-less catalogues may or may not count as loaded; either way the learner
     // reads the source texts.
-    QTest::ignoreMessage(QtWarningMsg, "Couldn't open file for reading.");
     Session session;
     QVERIFY(session.hasWindow());
     const QString text = QCoreApplication::translate("EquationInfo", kTranslatedText);

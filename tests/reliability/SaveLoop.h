@@ -1,13 +1,15 @@
 #pragma once
 
-// The program side of the kill test: saves the counters in a loop, each save with values
-// that follow from its number, and reports every save that completed on standard output.
+// The program side of the kill test: saves the counters in a loop the way the program does
+// (lock, read back, write), each save with values that follow from its number, and reports
+// every save that completed on standard output. A kill may leave the lock behind: the next
+// saver has to take it over.
 
 #include "app/ScoreFile.h"
+#include "app/ScoreStore.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -17,9 +19,15 @@ namespace SaveLoop {
 
 // The file that save number n writes: every member follows from n, so a file that mixes two
 // saves or lost its end cannot pass for a complete one.
+inline void countersOf(int n, QHash<int, int> &tried, QHash<int, int> &successful) {
+    tried = {{0, n}, {1, 2 * n + 1}, {2, 3 * n + 2}};
+    successful = {{0, n / 2}, {1, n / 3 + 7}, {2, n / 5 + 11}};
+}
+
 inline QByteArray contentOf(int n) {
-    const QHash<int, int> tried{{0, n}, {1, 2 * n + 1}, {2, 3 * n + 2}};
-    const QHash<int, int> successful{{0, n / 2}, {1, n / 3 + 7}, {2, n / 5 + 11}};
+    QHash<int, int> tried;
+    QHash<int, int> successful;
+    countersOf(n, tried, successful);
     return ScoreFile::serialize(tried, successful);
 }
 
@@ -27,7 +35,7 @@ inline QByteArray contentOf(int n) {
 inline int numberOf(const QByteArray &content) {
     QHash<int, int> tried;
     QHash<int, int> successful;
-    if (!ScoreFile::parse(content, tried, successful)) {
+    if (ScoreFile::parse(content, tried, successful) != ScoreFile::Reading::Complete) {
         return -1;
     }
     return tried.value(0);
@@ -40,19 +48,18 @@ inline int run(const QString &folder) {
     if (!QDir::setCurrent(folder)) {
         return 3;
     }
-    int n = 0;
-    QFile existing(ScoreFile::path());
-    if (existing.open(QIODevice::ReadOnly)) {
-        n = qMax(0, numberOf(existing.readAll()));
-        existing.close();
-    }
+    ScoreStore store;
+    QHash<int, int> tried;
+    QHash<int, int> successful;
+    int n = store.load(tried, successful) ? tried.value(0) : 0;
     // The kill test times its kill from this line, not from the start of the process.
     if (::write(STDOUT_FILENO, "ready\n", 6) != 6) {
         return 4;
     }
     for (;;) {
         ++n;
-        if (!ScoreFile::write(ScoreFile::path(), contentOf(n))) {
+        countersOf(n, tried, successful);
+        if (!store.save(tried, successful)) {
             return 2;
         }
         const QByteArray line = QByteArray::number(n) + '\n';

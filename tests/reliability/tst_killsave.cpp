@@ -78,9 +78,9 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
             output += saver.readAllStandardOutput();
         }
         QVERIFY2(output.startsWith("ready\n"), output.constData());
-        // Up to 20 ms after the saver is ready: some kills land before its first save, most in
-        // the middle of the stream.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(20000)));
+        // Up to 50 ms after the saver is ready (a save with its lock and fsync takes about
+        // 10 ms): some kills land before its first save, most in the middle of the stream.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(50000)));
         saver.kill();
         QVERIFY(saver.waitForFinished(5000));
         QVERIFY2(saver.exitStatus() == QProcess::CrashExit,

@@ -6,6 +6,7 @@
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -148,13 +149,13 @@ QString TestRobot::checkState() const {
         return "QML warnings:\n" + warnings.join('\n');
     }
     const Controller *c = session->controller();
-    QFile file(ScoreFile::path());
+    QFile file(QDir::current().filePath(QString::fromLatin1(ScoreFile::fileName)));
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("score.json cannot be read");
     }
     QHash<int, int> tried;
     QHash<int, int> successful;
-    if (!ScoreFile::parse(file.readAll(), tried, successful)) {
+    if (ScoreFile::parse(file.readAll(), tried, successful) != ScoreFile::Reading::Complete) {
         return QStringLiteral("score.json does not read back");
     }
     for (int difficulty = 0; difficulty < 3; ++difficulty) {

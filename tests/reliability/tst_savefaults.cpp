@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QtTest>
 
 #include <cerrno>
@@ -39,8 +40,27 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
         previousHandler(type, context, message);
     }
 }
+// Each warning starts with the fixed text and goes on with the path and the reason.
+int warningsStartingWith(const char *text) {
+    int count = 0;
+    for (const QString &message : messages()) {
+        count += message.startsWith(QLatin1String(text)) ? 1 : 0;
+    }
+    return count;
+}
 int writeWarnings() {
-    return int(messages().count(QString::fromLatin1(kWriteWarning)));
+    return warningsStartingWith(kWriteWarning);
+}
+int readWarnings() {
+    return warningsStartingWith("Couldn't open file for reading.");
+}
+bool someWarningContains(const QString &text) {
+    for (const QString &message : messages()) {
+        if (message.contains(text)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct Counts {
@@ -102,6 +122,9 @@ private slots:
     void scoreFileInAReadOnlyFolder();
     void scoreFileAsALinkToAFileElsewhere();
     void scoreFileAsADanglingLink();
+    void folderDeletedWhileRunning();
+    void countersSaturate();
+    void lockHeldByAnotherWindow();
 };
 
 void TestSaveFaults::initTestCase() {
@@ -116,21 +139,27 @@ void TestSaveFaults::scoreFileIsAFolder() {
     ScopedWorkingDir dir;
     QVERIFY(QDir(dir.path()).mkdir("score.json"));
     Controller c(nullptr);
-    // Nothing to read, and the reset that follows cannot write either.
-    QVERIFY(messages().contains("Couldn't open file for reading."));
+    // Nothing to read, and the first save cannot write either; the folder stays a folder.
+    QCOMPARE(readWarnings(), 1);
     QCOMPARE(writeWarnings(), 1);
+    QVERIFY(someWarningContains(QDir(dir.path()).filePath("score.json")));
+    QCOMPARE(c.scoreStore()->problem(), QStringLiteral("Your scores cannot be saved: score.json "
+                                                       "is not a file."));
     c.setDifficulty(2);
     const Counts added = answer(c, 5);
     QCOMPARE(c.triedSteps(), added.tried);
     QCOMPARE(c.successfulSteps(), added.successful);
     QCOMPARE(writeWarnings(), 1 + added.tried);
     QVERIFY(QFileInfo(dir.filePath("score.json")).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"score.json"});
 
     QVERIFY(QDir(dir.path()).rmdir("score.json"));
     const Counts more = answer(c, 1);
     QCOMPARE(writeWarnings(), 1 + added.tried);
     QCOMPARE(c.triedSteps(), added.tried + more.tried);
     QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+    QCOMPARE(c.scoreStore()->problem(), QString());
 }
 
 namespace {
@@ -207,7 +236,7 @@ void TestSaveFaults::writeOnAFullFileSystemKeepsThePreviousFile() {
         QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
     }
     const QByteArray next = ScoreFile::serialize({{2, 13}}, {{2, 10}});
-    const bool written = ScoreFile::write(ScoreFile::path(), next);
+    const bool written = ScoreFile::write(dir.filePath("score.json"), next);
     // QSaveFile records a failed write only when it happens in write(); a buffered write that
     // failed at commit's flush would go unnoticed and an empty file would replace the old.
     QVERIFY2(!written, "the write reported success on a full file system");
@@ -231,11 +260,14 @@ void TestSaveFaults::scoreFileOnAFullFileSystem() {
     // Every save warned, and the last complete file is still there, whole.
     QCOMPARE(writeWarnings(), added.tried);
     QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
+    QCOMPARE(c.scoreStore()->problem(),
+             QStringLiteral("Your scores cannot be saved: the disk is full."));
 
     full.makeRoom();
     answer(c, 1);
     QCOMPARE(writeWarnings(), added.tried);
     QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+    QCOMPARE(c.scoreStore()->problem(), QString());
 }
 
 void TestSaveFaults::scoreFileInAReadOnlyFolder() {
@@ -270,12 +302,19 @@ void TestSaveFaults::scoreFileInAReadOnlyFolder() {
         if (readObject(dir.filePath("score.json")) != QJsonDocument::fromJson(kSaved).object()) {
             return 13;
         }
-        QDir::setCurrent(writable.path());
-        answer(c, 1);
-        if (writeWarnings() != added.tried) {
+        if (c.scoreStore()->problem() !=
+            QStringLiteral("Your scores cannot be saved: the folder is read-only.")) {
             return 14;
         }
-        return holdsCounters(writable.filePath("score.json"), c) ? 0 : 15;
+        // The file stays where the program was started: moving elsewhere sends no save there.
+        QDir::setCurrent(writable.path());
+        const Counts more = answer(c, 1);
+        if (writeWarnings() != added.tried + more.tried) {
+            return 15;
+        }
+        return QDir(writable.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                   ? 0
+                   : 16;
     };
 
     int result = 0;
@@ -320,18 +359,83 @@ void TestSaveFaults::scoreFileAsADanglingLink() {
     QVERIFY(QFile::link(missingFolder + "/score.json", dir.filePath("score.json")));
 
     Controller c(nullptr);
-    QVERIFY(messages().contains("Couldn't open file for reading."));
-    QCOMPARE(writeWarnings(), 1);
+    // The link is kept aside, pointing where it pointed, and a file of our own replaces it.
+    QCOMPARE(readWarnings(), 1);
+    QVERIFY(someWarningContains(QDir(dir.path()).filePath("score.json.unreadable")));
+    QCOMPARE(writeWarnings(), 0);
+    const QFileInfo aside(dir.filePath("score.json.unreadable"));
+    QVERIFY(aside.isSymLink());
+    QCOMPARE(aside.symLinkTarget(), missingFolder + "/score.json");
     c.setDifficulty(2);
-    const Counts added = answer(c, 3);
-    QCOMPARE(writeWarnings(), 1 + added.tried);
-    QCOMPARE(c.triedSteps(), added.tried);
+    answer(c, 3);
+    QCOMPARE(writeWarnings(), 0);
+    QVERIFY(!QFileInfo(dir.filePath("score.json")).isSymLink());
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+    QVERIFY(!QFile::exists(missingFolder));
+}
 
-    QVERIFY(QDir(dir.path()).mkdir("gone"));
-    answer(c, 1);
-    QCOMPARE(writeWarnings(), 1 + added.tried);
-    QVERIFY(QFileInfo(dir.filePath("score.json")).isSymLink());
-    QVERIFY(holdsCounters(missingFolder + "/score.json", c));
+void TestSaveFaults::folderDeletedWhileRunning() {
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("learner");
+    QVERIFY(QDir(parent.path()).mkdir("learner"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const bool rootHadOne = QFile::exists("/score.json");
+    {
+        Controller c(nullptr);
+        QVERIFY(QFile::exists(QDir(folder).filePath("score.json")));
+        QVERIFY(QDir(folder).removeRecursively());
+
+        c.setDifficulty(2);
+        const Counts added = answer(c, 3);
+        QCOMPARE(c.triedSteps(), added.tried);
+        QCOMPARE(writeWarnings(), added.tried);
+        QCOMPARE(c.scoreStore()->problem(),
+                 QStringLiteral("Your scores cannot be saved: its folder no longer exists."));
+        // A folder of the same name made anew is another folder: nothing goes there either.
+        QVERIFY(QDir(parent.path()).mkdir("learner"));
+        answer(c, 1);
+    }
+    QDir::setCurrent(previous);
+    QCOMPARE(QFile::exists("/score.json"), rootHadOne);
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"learner"});
+    QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestSaveFaults::countersSaturate() {
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("score.json"),
+              R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
+                  "successfulSteps1":"0","triedSteps2":"2147483646","successfulSteps2":"2147483646"})");
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    answer(c, 3);
+    QCOMPARE(c.triedSteps(), 2147483647);
+    QCOMPARE(c.successfulSteps(), 2147483647);
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+}
+
+void TestSaveFaults::lockHeldByAnotherWindow() {
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("score.json"), kSaved);
+    Controller c(nullptr);
+    c.setDifficulty(2);
+
+    // A lock whose holder is alive (this very process) is not stale: the save gives up after
+    // a short wait, says why, and is tried again shortly.
+    QLockFile other(dir.filePath("score.json.lock"));
+    QVERIFY(other.tryLock(0));
+    const Counts added = answer(c, 1);
+    QCOMPARE(writeWarnings(), added.tried);
+    QCOMPARE(c.scoreStore()->problem(),
+             QStringLiteral("Your scores cannot be saved: another pelomar window is saving."));
+    QCOMPARE(readObject(dir.filePath("score.json")), QJsonDocument::fromJson(kSaved).object());
+
+    other.unlock();
+    QTRY_COMPARE_WITH_TIMEOUT(c.scoreStore()->problem(), QString(), 10000);
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+    QCOMPARE(c.triedSteps(), 12 + added.tried);
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)
