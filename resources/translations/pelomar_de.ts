@@ -229,6 +229,73 @@
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>der Ordner, in dem pelomar gestartet wurde, lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>ein Verweis auf etwas, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>ein Verweis auf etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>score.json is not a file</source>
+        <translation>score.json ist keine Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>zu groß für eine Punktedatei</translation>
+    </message>
+    <message>
+        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
+        <translation>ein Zähler fehlt oder ist keine ganze Zahl von 0 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>keine Punktedatei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>sie lässt sich nicht lesen (%1) und nicht beiseitelegen (%2)</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>ein anderes pelomar-Fenster speichert gerade</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>ihr Ordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>score.json is read-only</source>
+        <translation>score.json ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>das System verweigert das Schreiben</translation>
+    </message>
+    <message>
+        <source>Your scores cannot be saved: %1.</source>
+        <translation>Deine Punkte können nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Answer %1</source>

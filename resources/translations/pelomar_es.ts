@@ -229,6 +229,73 @@
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>no se puede abrir la carpeta desde la que se inició pelomar</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>un enlace a algo que no existe</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>score.json is not a file</source>
+        <translation>score.json no es un archivo</translation>
+    </message>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>demasiado grande para ser un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
+        <translation>falta un contador o no es un número entero de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>no es un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>no se puede leer (%1) ni apartar (%2)</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>otra ventana de pelomar está guardando</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>su carpeta ya no existe</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>score.json is read-only</source>
+        <translation>score.json es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>el sistema se ha negado a escribirlo</translation>
+    </message>
+    <message>
+        <source>Your scores cannot be saved: %1.</source>
+        <translation>No se pueden guardar tus puntuaciones: %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Answer %1</source>

@@ -229,6 +229,73 @@
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>le dossier depuis lequel pelomar a été lancé ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>un lien vers un élément qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>un lien vers un élément qui n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>score.json is not a file</source>
+        <translation>score.json n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>trop grand pour être un fichier de scores</translation>
+    </message>
+    <message>
+        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
+        <translation>un compteur manque ou n’est pas un nombre entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>ce n’est pas un fichier de scores</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>il ne peut être ni lu (%1) ni mis de côté (%2)</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>une autre fenêtre de pelomar est en train d’enregistrer</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>son dossier n’existe plus</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>score.json is read-only</source>
+        <translation>score.json est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>le système a refusé de l’écrire</translation>
+    </message>
+    <message>
+        <source>Your scores cannot be saved: %1.</source>
+        <translation>Tes scores ne peuvent pas être enregistrés : %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Answer %1</source>

@@ -229,6 +229,73 @@
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>la cartella da cui è stato avviato pelomar non si può aprire</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>un collegamento a qualcosa che non esiste</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>un collegamento a qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>score.json is not a file</source>
+        <translation>score.json non è un file</translation>
+    </message>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>troppo grande per essere un file di punteggi</translation>
+    </message>
+    <message>
+        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
+        <translation>manca un contatore o non è un numero intero da 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>non è un file di punteggi</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>non si può leggere (%1) né mettere da parte (%2)</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>un’altra finestra di pelomar sta salvando</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>la sua cartella non esiste più</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>score.json is read-only</source>
+        <translation>score.json è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>il sistema ha rifiutato di scriverlo</translation>
+    </message>
+    <message>
+        <source>Your scores cannot be saved: %1.</source>
+        <translation>Non è possibile salvare i tuoi punteggi: %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Answer %1</source>

@@ -229,6 +229,73 @@
     </message>
 </context>
 <context>
+    <name>ScoreStore</name>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>a pasta a partir da qual o pelomar foi iniciado não pode ser aberta</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>uma ligação para algo que não existe</translation>
+    </message>
+    <message>
+        <source>a link to something that is not a file</source>
+        <translation>uma ligação para algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>score.json is not a file</source>
+        <translation>score.json não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>demasiado grande para ser um ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
+        <translation>falta um contador ou não é um número inteiro de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>não é um ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>não pode ser lido (%1) nem posto de parte (%2)</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>outra janela do pelomar está a guardar</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>a sua pasta já não existe</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>a pasta é só de leitura</translation>
+    </message>
+    <message>
+        <source>score.json is read-only</source>
+        <translation>score.json é só de leitura</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>o sistema recusou escrevê-lo</translation>
+    </message>
+    <message>
+        <source>Your scores cannot be saved: %1.</source>
+        <translation>As tuas pontuações não podem ser guardadas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Answer %1</source>
