@@ -5,6 +5,7 @@
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,10 @@
 using Access = ControllerTestAccess;
 
 namespace {
+// The pause between a correct answer and its step, and how late it may end on a busy machine.
+constexpr qint64 kPauseMs = 1300;
+constexpr qint64 kPauseLateness = 200;
+
 const QByteArray kZeroScores = R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
     "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})";
 
@@ -128,6 +133,8 @@ void TestTaskCycle::correctAnswerWaitsThenAppendsTheStep() {
     const QString firstText = first->toString();
     const int correct = Access::correctButton(c);
 
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     c->buttonClicked(correct);
     QVERIFY(Access::waiting(c));
     QCOMPARE(c->triedSteps(), 1);
@@ -142,8 +149,12 @@ void TestTaskCycle::correctAnswerWaitsThenAppendsTheStep() {
     QCOMPARE(c->triedSteps(), 1);
     QCOMPARE(Access::steps(c).first(), first);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!Access::waiting(c), 5000);
-    QCOMPARE(Access::steps(c).size(), 2);
+    // The step comes when the pause is over, not a moment earlier.
+    const qint64 shownAfter = TestTime::msUntil(
+        sinceClick, [this] { return Access::steps(c).size() == 2; }, 5000);
+    QVERIFY2(TestTime::lasted(shownAfter, kPauseMs, kPauseLateness),
+             qPrintable(QStringLiteral("the step came after %1 ms").arg(shownAfter)));
+    QVERIFY(!Access::waiting(c));
     QCOMPARE(first->toString(), firstText);
     const QSharedPointer<Equation> expected = first->clone();
     expected->solve(Access::unknown(c));

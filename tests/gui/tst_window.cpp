@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -20,6 +21,15 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// What the learner waits for: the hint bubble after a step is shown, and the answer column's
+// report of a changed height (which updates the scroll bar).
+constexpr qint64 kHintDelayMs = 7000;
+constexpr qint64 kColumnDelayMs = 100;
+// How late a timer may come on a busy machine before the learner would notice.
+constexpr qint64 kTimerLateness = 300;
+} // namespace
 
 // The interface the documents use, recording every call.
 class FakeController : public QObject {
@@ -108,6 +118,7 @@ private slots:
     void resetDialog_data();
     void resetDialog();
     void aboutDialogAndEscape();
+    void answerColumnReportsAHeightChangeAfterATenthOfASecond();
     void scrollBarPolicyFollowsAnswerColumn();
     void celebrationStarsFall();
     void keyboard();
@@ -473,6 +484,9 @@ void tst_Window::candidatesShowAndHide() {
 
 void tst_Window::hintButtonAfterTimer() {
     CHECKED(showCandidates(4));
+    // The seven seconds are counted from the newest step being shown.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     CHECKED(showSteps(3));
     QList<QObject *> timers;
     for (int i = 0; i < 3; ++i) {
@@ -491,9 +505,11 @@ void tst_Window::hintButtonAfterTimer() {
     QQuickItem *bubble = lastRow->findChild<QQuickItem *>(QStringLiteral("questionButton"));
     QVERIFY(bubble);
     QVERIFY(!bubble->isVisible());
-    // Do not wait seven seconds: let the running timer fire now.
-    timers.at(2)->setProperty("interval", 1);
-    QTRY_VERIFY(bubble->isVisible());
+    // Not a moment before the seven seconds are over, and soon after.
+    const qint64 shownAfter = TestTime::msUntil(
+        sinceShown, [bubble] { return bubble->isVisible(); }, 9000);
+    QVERIFY2(TestTime::lasted(shownAfter, kHintDelayMs, kTimerLateness),
+             qPrintable(QStringLiteral("the hint came after %1 ms").arg(shownAfter)));
     QCOMPARE(bubble->x(), lastRow->width() + 15);
     QCOMPARE(bubble->y(), 0.0);
     // It spins in from upside down while growing.
@@ -693,6 +709,41 @@ void tst_Window::aboutDialogAndEscape() {
         QTest::keyClick(m_window, Qt::Key_Escape);
         QTRY_VERIFY(!other->property("visible").toBool());
     }
+}
+
+void tst_Window::answerColumnReportsAHeightChangeAfterATenthOfASecond() {
+    CHECKED(showCandidates(4));
+    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
+    auto *lastLoader = qvariant_cast<QQuickItem *>(choices->property("eq3Loader"));
+    QVERIFY(lastLoader);
+    QSignalSpy interaction(choices, SIGNAL(interaction()));
+    const auto reported = [&interaction] { return interaction.count() > 0; };
+
+    // The last button goes: the column reports it once the tenth of a second is over.
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    lastLoader->setProperty("visible", false);
+    QCOMPARE(item(QStringLiteral("button3"))->height(), 0.0);
+    qint64 after = TestTime::msUntil(sinceChange, reported, 2000);
+    QVERIFY2(TestTime::lasted(after, kColumnDelayMs, kTimerLateness),
+             qPrintable(QStringLiteral("reported after %1 ms").arg(after)));
+    QCOMPARE(interaction.count(), 1);
+
+    // A change within the tenth of a second starts it anew: one report, a tenth of a second
+    // after the last change.
+    interaction.clear();
+    lastLoader->setProperty("sourceComponent", QVariant::fromValue(m_formula));
+    lastLoader->setProperty("visible", true);
+    QVERIFY(item(QStringLiteral("button3"))->height() > 0);
+    QTest::qWait(kColumnDelayMs * 2 / 5);
+    QVERIFY(interaction.isEmpty());
+    sinceChange.start();
+    lastLoader->setProperty("visible", false);
+    after = TestTime::msUntil(sinceChange, reported, 2000);
+    QVERIFY2(TestTime::lasted(after, kColumnDelayMs, kTimerLateness),
+             qPrintable(QStringLiteral("reported %1 ms after the last change").arg(after)));
+    QTest::qWait(kColumnDelayMs);
+    QCOMPARE(interaction.count(), 1);
 }
 
 void tst_Window::scrollBarPolicyFollowsAnswerColumn() {

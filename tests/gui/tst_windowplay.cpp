@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -20,6 +21,12 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// The pause between a correct answer and its step, and how late it may end on a busy machine.
+constexpr qint64 kPauseMs = 1300;
+constexpr qint64 kPauseLateness = 300;
+} // namespace
 
 class tst_WindowPlay : public QObject {
     Q_OBJECT
@@ -128,11 +135,17 @@ void tst_WindowPlay::answerStep(bool explainWrong, int *wrongClicks) {
         if (!button(i)->isVisible() || marked(i, "Wrong"))
             continue;
         const int tried = m_controller->triedSteps();
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         TestUi::clickItem(button(i));
         QCOMPARE(m_controller->triedSteps(), tried + 1);
         if (marked(i, "Correct")) {
-            // The next step comes after 1.3 seconds, with the marks cleared.
-            QTRY_COMPARE_WITH_TIMEOUT(stepCount(), before + 1, 3000);
+            // The next step comes after 1.3 seconds, not a moment earlier, with the marks
+            // cleared.
+            const qint64 shownAfter = TestTime::msUntil(
+                sinceClick, [this, before] { return stepCount() == before + 1; }, 5000);
+            QVERIFY2(TestTime::lasted(shownAfter, kPauseMs, kPauseLateness),
+                     qPrintable(QStringLiteral("the step came after %1 ms").arg(shownAfter)));
             QVERIFY(!marked(i, "Correct"));
             CHECKED(settle());
             return;
@@ -337,14 +350,19 @@ void tst_WindowPlay::keyboardOnly() {
         QVERIFY(guard < 20);
         const int before = stepCount();
         bool answered = false;
+        QElapsedTimer sinceKey;
         for (int i = 0; i < 4 && !answered; ++i) {
             if (!button(i)->isVisible() || marked(i, "Wrong"))
                 continue;
+            sinceKey.start();
             QTest::keyClick(m_window, keys.at(i));
             answered = marked(i, "Correct");
         }
         QVERIFY(answered);
-        QTRY_COMPARE_WITH_TIMEOUT(stepCount(), before + 1, 3000);
+        const qint64 shownAfter = TestTime::msUntil(
+            sinceKey, [this, before] { return stepCount() == before + 1; }, 5000);
+        QVERIFY2(TestTime::lasted(shownAfter, kPauseMs, kPauseLateness),
+                 qPrintable(QStringLiteral("the step came after %1 ms").arg(shownAfter)));
         CHECKED(settle());
         ++steps;
     }

@@ -2,13 +2,16 @@
 
 #include <QSet>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QtGlobal>
 
 ScopedWorkingDir::ScopedWorkingDir() : m_previous(QDir::currentPath()) {
@@ -127,4 +130,21 @@ bool TestUi::saveScreenshot(QQuickWindow *window, const QString &path) {
         return false;
     const QImage image = window->grabWindow();
     return !image.isNull() && image.save(path);
+}
+
+qint64 TestTime::msUntil(const QElapsedTimer &since, const std::function<bool()> &done,
+                         qint64 limitMs) {
+    // Wakes the loop at the limit should no other event arrive.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    limit.start(int(qMax<qint64>(0, limitMs - since.elapsed())));
+    while (!done() && since.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 elapsed = since.elapsed();
+    return done() ? elapsed : -1;
+}
+
+bool TestTime::lasted(qint64 measuredMs, qint64 intervalMs, qint64 latenessMs) {
+    return measuredMs >= intervalMs - intervalMs / 20 && measuredMs <= intervalMs + latenessMs;
 }

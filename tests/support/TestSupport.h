@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <functional>
+
+class QElapsedTimer;
 class QQuickItem;
 class QQuickWindow;
 
@@ -53,6 +56,16 @@ private:
         if (QTest::currentTestFailed())                                                            \
             return;                                                                                \
     } while (false)
+
+namespace TestTime {
+// Runs the events until `done` holds and returns the milliseconds that `since` has then
+// measured; -1 when it still does not hold `limitMs` after `since` was started. It looks
+// after every batch of events, so a delay is never measured shorter than it was.
+qint64 msUntil(const QElapsedTimer &since, const std::function<bool()> &done, qint64 limitMs);
+// Whether a delay that msUntil measured is `intervalMs` as a learner feels it: not shorter
+// (the toolkit's coarse timers may end up to 5 % early) and at most `latenessMs` longer.
+bool lasted(qint64 measuredMs, qint64 intervalMs, qint64 latenessMs);
+} // namespace TestTime
 
 namespace TestUi {
 // Finds a descendant item of the window's content by object name.
