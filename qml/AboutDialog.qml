@@ -19,6 +19,7 @@ Dialog {
     }
 
     readonly property string authorMail: "pelomar@users.noreply.example.org"
+    readonly property string licenceUrl: "https://www.gnu.org/licenses/gpl-3.0.html"
     // Caroni is Andika by SIL International, renamed and given a multiplication dot.
     readonly property string fontSourceUrl: "https://software.sil.org/andika/"
     readonly property string fontLicenceUrl: "https://openfontlicense.org/"
@@ -53,10 +54,17 @@ Dialog {
                     text: "<h3>" + qsTranslate("main", "About pelomar") + "</h3>"
                 }
                 Text {
+                    objectName: "aboutLicenceText"
                     width: scrollViewDialog.width - 15
                     wrapMode: Text.WordWrap
                     textFormat: Text.StyledText
-                    text: "<p>pelomar \u00a9 2026 the pelomar developers</p>"
+                    onLinkActivated: Qt.openUrlExternally(link)
+                    text: aboutDialog.paragraphs([
+                        ["pelomar", Qt.application.version, "\u00a9 2026 the pelomar developers"]
+                            .filter(function (part) { return part !== "" }).join(" "),
+                        qsTranslate("main", "pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.")
+                        + " <a href=\"" + aboutDialog.licenceUrl + "\">gnu.org/licenses/gpl-3.0.html</a>"
+                    ])
                 }
                 Text {
                     objectName: "aboutProgramText"

@@ -463,5 +463,9 @@
         <source>Difficulty</source>
         <translation>Schwierigkeitsgrad</translation>
     </message>
+    <message>
+        <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
+        <translation>pelomar ist freie Software: Sie dürfen das Programm unter den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, weitergeben und verändern.</translation>
+    </message>
 </context>
 </TS>

@@ -463,5 +463,9 @@
         <source>Difficulty</source>
         <translation>Dificultad</translation>
     </message>
+    <message>
+        <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
+        <translation>pelomar es software libre: puedes redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior.</translation>
+    </message>
 </context>
 </TS>

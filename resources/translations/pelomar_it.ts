@@ -463,5 +463,9 @@
         <source>Difficulty</source>
         <translation>Difficoltà</translation>
     </message>
+    <message>
+        <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
+        <translation>pelomar è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.</translation>
+    </message>
 </context>
 </TS>

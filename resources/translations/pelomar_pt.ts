@@ -463,5 +463,9 @@
         <source>Difficulty</source>
         <translation>Dificuldade</translation>
     </message>
+    <message>
+        <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
+        <translation>O pelomar é software livre: pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior.</translation>
+    </message>
 </context>
 </TS>

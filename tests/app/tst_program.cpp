@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,6 +74,9 @@ private slots:
     void startPrintsNothing_data();
     void startPrintsNothing();
     void stepNotesAreOffByDefault();
+    void aboutNamesVersionAndLicence_data();
+    void aboutNamesVersionAndLicence();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
 
 void TestProgram::textOnlyRequests_data() {
@@ -207,6 +212,40 @@ void TestProgram::stepNotesAreOffByDefault() {
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     QCOMPARE(notes, QStringList{"pelomar.steps: solveSquOrSqt returns false"});
+}
+
+void TestProgram::aboutNamesVersionAndLicence_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("English") << "en_GB"
+                             << "under the GNU General Public License, version 3 or";
+    QTest::newRow("German") << "de_DE"
+                            << "der GNU General Public License, Version 3 oder";
+    QTest::newRow("Italian") << "it_IT"
+                             << "GNU General Public License, versione 3 o";
+}
+
+void TestProgram::aboutNamesVersionAndLicence() {
+    QFETCH(QString, locale);
+    QFETCH(QString, licence);
+    ScopedWorkingDir dir;
+    QLocale::setDefault(QLocale(locale));
+    MessageCapture messages;
+    Session session;
+    QVERIFY(session.hasWindow());
+    QObject *about = session.window()->findChild<QObject *>(QStringLiteral("aboutDialog"));
+    QVERIFY(about);
+    QObject *text = about->findChild<QObject *>(QStringLiteral("aboutLicenceText"));
+    QVERIFY(text);
+    const QString shown = text->property("text").toString();
+    QVERIFY2(shown.contains(QStringLiteral("pelomar " PELOMAR_PROJECT_VERSION " ")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(licence), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")),
+             qPrintable(shown));
+    for (const QString &line : messages.lines()) {
+        QVERIFY2(!line.contains(QStringLiteral("qrc:/")), qPrintable(line));
+    }
 }
 
 namespace {
