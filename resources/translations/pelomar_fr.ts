@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
-        <translation>pelomar est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure.</translation>
+        <translation>pelomar est un logiciel libre&#xa0;: vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure.</translation>
     </message>
 </context>
 </TS>
