@@ -20,6 +20,33 @@ const char *const kBrokenDocument = "qrc:/no-such-document.qml";
 
 // An explanation text that every catalogue translates.
 const char *const kTranslatedText = "<p>That's wrong.</p>";
+
+struct BrokenRun {
+    int exitCode = -2;
+    QStringList errorLines;
+};
+
+// Runs this executable as the program on the broken document, from `workingDir` with the
+// given changes to the environment (an empty value removes the variable).
+BrokenRun runBroken(const QString &workingDir, const QHash<QString, QString> &changes = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        if (it.value().isEmpty())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDir);
+    process.start(QCoreApplication::applicationFilePath(), QStringList());
+    BrokenRun run;
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.errorLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
+    return run;
+}
 } // namespace
 
 class TestStartup : public QObject {
@@ -31,6 +58,8 @@ private slots:
     void realDocumentShowsTheWindow();
     void catalogueFollowsTheLocale_data();
     void catalogueFollowsTheLocale();
+    void missingCatalogueIsNoted_data();
+    void missingCatalogueIsNoted();
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 };
 
@@ -42,15 +71,7 @@ void TestStartup::brokenDocumentExitsWithMinusOneAndLeavesScoresAlone() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(previous);
     }
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 255); // -1 as the shell sees it
+    QCOMPARE(runBroken(dir.path()).exitCode, 255); // -1 as the shell sees it
 
     QFile file(dir.filePath("score.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -113,6 +134,42 @@ void TestStartup::catalogueFollowsTheLocale() {
     } else {
         QCOMPARE(text, QString::fromLatin1(kTranslatedText));
     }
+}
+
+void TestStartup::missingCatalogueIsNoted_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("notes");
+    const QString startupNotes = QStringLiteral("pelomar.startup.debug=true");
+    QTest::newRow("Japanese, no catalogue")
+        << "ja_JP.UTF-8" << startupNotes
+        << QStringList{"pelomar.startup: cannot load translator ja_JP check content of "
+                       "translations.qrc"};
+    QTest::newRow("German") << "de_DE.UTF-8" << startupNotes << QStringList();
+    QTest::newRow("English, a catalogue without messages")
+        << "en_GB.UTF-8" << startupNotes << QStringList();
+    QTest::newRow("Japanese, notes off") << "ja_JP.UTF-8" << QString() << QStringList();
+}
+
+// The start writes a note for developers, in its category, when the system locale has no
+// catalogue, and goes on.
+void TestStartup::missingCatalogueIsNoted() {
+    QFETCH(QString, locale);
+    QFETCH(QString, rules);
+    QFETCH(QStringList, notes);
+    ScopedWorkingDir dir;
+    const BrokenRun run = runBroken(dir.path(), {{"LC_ALL", locale},
+                                                 {"LANG", locale},
+                                                 {"LANGUAGE", QString()},
+                                                 {"QT_LOGGING_RULES", rules}});
+    // It reaches the document, which then fails to load.
+    QCOMPARE(run.exitCode, 255);
+    QStringList written;
+    for (const QString &line : run.errorLines) {
+        if (line.contains(QLatin1String("translator")))
+            written << line;
+    }
+    QCOMPARE(written, notes);
 }
 
 int main(int argc, char *argv[]) {
