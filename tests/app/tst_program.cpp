@@ -157,20 +157,23 @@ void TestProgram::toolkitOptionsReachTheToolkit() {
 }
 
 void TestProgram::startPrintsNothing_data() {
+    QTest::addColumn<bool>("firstStart");
     QTest::addColumn<QString>("rules");
     QTest::addColumn<QString>("expected");
     const QString shown = QStringLiteral("window shown, left to right\n");
     // The C locale has no catalogue, so the start notes that none was loaded.
     const QString note = QStringLiteral(
         "pelomar.startup: cannot load translator C check content of translations.qrc\n");
-    QTest::newRow("default") << QString() << shown;
-    QTest::newRow("warnings only") << "*.warning=true" << shown;
-    QTest::newRow("all notes") << "pelomar.*.debug=true" << note + shown;
-    QTest::newRow("start-up notes") << "pelomar.startup.debug=true" << note + shown;
-    QTest::newRow("other notes") << "pelomar.steps.debug=true" << shown;
+    QTest::newRow("default") << false << QString() << shown;
+    QTest::newRow("first start, no score file") << true << QString() << shown;
+    QTest::newRow("warnings only") << false << "*.warning=true" << shown;
+    QTest::newRow("all notes") << false << "pelomar.*.debug=true" << note + shown;
+    QTest::newRow("start-up notes") << false << "pelomar.startup.debug=true" << note + shown;
+    QTest::newRow("other notes") << false << "pelomar.steps.debug=true" << shown;
 }
 
 void TestProgram::startPrintsNothing() {
+    QFETCH(bool, firstStart);
     QFETCH(QString, rules);
     QFETCH(QString, expected);
     const QTemporaryDir runtime;
@@ -183,7 +186,7 @@ void TestProgram::startPrintsNothing() {
     if (!rules.isEmpty()) {
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
     }
-    const Run run = runProgram({}, environment, true);
+    const Run run = runProgram({}, environment, !firstStart);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, expected);
     QCOMPARE(run.out, QString());
