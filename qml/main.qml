@@ -80,6 +80,10 @@ ApplicationWindow {
         objectName: "noticeArea"
         width: appWindow.width
         y: line.y - height
+
+        SaveNotice {
+            width: parent.width
+        }
     }
 
     Rectangle {

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+import QtQuick.Controls 2.4
+
+// A line above the bottom bar while the scores cannot be saved, saying why; it goes away with
+// the next save that works. It never takes a click or the keyboard from the task.
+Rectangle {
+    id: notice
+    objectName: "saveNotice"
+
+    readonly property string problem: typeof ScoreStore !== "undefined" && ScoreStore
+                                      ? ScoreStore.problem : ""
+
+    visible: problem !== ""
+    height: visible ? message.implicitHeight + 12 : 0
+    color: "#fff3e0"
+    border.color: "#e65100"
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: problem
+
+    Label {
+        id: message
+        objectName: "saveNoticeText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        text: notice.problem
+        wrapMode: Text.WordWrap
+        color: "#b71c1c"
+    }
+}
