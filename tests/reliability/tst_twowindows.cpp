@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several programs answering at once in one folder: every answer of each of them ends up in
+// "score.json", none overwrites another's.
+#include "app/Controller.h"
+#include "app/ScoreFile.h"
+
+#include "ControllerTestAccess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+const char *const kAnswer = "--answer";
+constexpr int kPrograms = 3;
+constexpr int kAnswersEach = 150;
+
+// The child: answers at difficulty 2 as fast as it can, two wrong answers to one right one,
+// and prints what it counted itself.
+int answerAndReport(int answers) {
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    int tried = 0;
+    int successful = 0;
+    for (int i = 0; i < answers; ++i) {
+        const int wrong = ControllerTestAccess::wrongButton(&c);
+        if (i % 3 != 2 && wrong >= 0) {
+            c.buttonClicked(wrong);
+        } else {
+            c.buttonClicked(ControllerTestAccess::correctButton(&c));
+            c.displayOneMoreStep();
+            ++successful;
+            if (ControllerTestAccess::solved(&c)) {
+                c.startANewTask();
+            }
+        }
+        ++tried;
+    }
+    std::printf("counted %d %d\n", tried, successful);
+    return 0;
+}
+
+} // namespace
+
+class TestTwoWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void programsInOneFolderAddUp();
+};
+
+void TestTwoWindows::programsInOneFolderAddUp() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString score = dir.filePath("score.json");
+    {
+        QFile file(score);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ScoreFile::serialize({{0, 7}, {1, 4}, {2, 100}}, {{0, 5}, {1, 3}, {2, 60}}));
+    }
+
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < kPrograms; ++i) {
+        programs.push_back(std::make_unique<QProcess>());
+        programs.back()->setWorkingDirectory(dir.path());
+        programs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        programs.back()->start(QCoreApplication::applicationFilePath(),
+                               {kAnswer, QString::number(kAnswersEach)});
+    }
+    int tried = 0;
+    int successful = 0;
+    for (auto &program : programs) {
+        QVERIFY(program->waitForFinished(300000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        const QList<QByteArray> words = program->readAllStandardOutput().trimmed().split(' ');
+        QCOMPARE(words.size(), 3);
+        QCOMPARE(words.at(1).toInt(), kAnswersEach);
+        tried += words.at(1).toInt();
+        successful += words.at(2).toInt();
+    }
+
+    QFile file(score);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QHash<int, int> fileTried;
+    QHash<int, int> fileSuccessful;
+    QCOMPARE(ScoreFile::parse(file.readAll(), fileTried, fileSuccessful),
+             ScoreFile::Reading::Complete);
+    QCOMPARE(fileTried, (QHash<int, int>{{0, 7}, {1, 4}, {2, 100 + tried}}));
+    QCOMPARE(fileSuccessful, (QHash<int, int>{{0, 5}, {1, 3}, {2, 60 + successful}}));
+    // Nothing was taken for unreadable, and no lock is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"score.json"});
+}
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kAnswer) == 0) {
+        return answerAndReport(QByteArray(argv[2]).toInt());
+    }
+    TestTwoWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_twowindows.moc"
