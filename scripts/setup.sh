@@ -17,6 +17,8 @@ PACKAGES=(
     xvfb xauth libgl1-mesa-dri fonts-dejavu-core
     # Checks of the desktop entry, the metainfo and the Debian package.
     desktop-file-utils appstream lintian
+    # The spelling test of the texts: hunspell with the dictionary of every language.
+    hunspell hunspell-en-us hunspell-de-de hunspell-es hunspell-fr hunspell-it hunspell-pt-pt
 )
 
 missing=()

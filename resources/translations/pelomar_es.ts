@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Marked wrong; choose it again for the explanation</source>
-        <translation>Marcada como incorrecta; elígela otra vez para ver la explicación</translation>
+        <translation>Marcada como incorrecta; vuelve a elegirla para ver la explicación</translation>
     </message>
     <message>
         <source>pelomar</source>

@@ -1,3 +1,4 @@
+#include "TsCatalogue.h"
 #include "explain/EquationInfo.h"
 #include "model/Operator.h"
 #include "model/SolveStrategy.h"
@@ -9,53 +10,12 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 // The catalogues as the program ships them: compiled by lrelease and embedded under
 // :/translations/, found through the same locale lookup the start-up uses.
 namespace {
 
 const QString catalogueDir = QStringLiteral(":/translations/");
-
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    QString translation;
-    bool finished = true;
-};
-
-// The committed .ts source of a catalogue, read as lupdate wrote it.
-QVector<Message> readTs(const QString &path) {
-    QVector<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            current = Message();
-            current.context = context;
-        } else if (name == QLatin1String("source")) {
-            current.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            current.comment = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            current.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            current.translation = xml.readElementText();
-            messages.append(current);
-        }
-    }
-    return messages;
-}
 
 QStringList htmlTags(const QString &text) {
     static const QRegularExpression tag(QStringLiteral("</?[a-zA-Z][^>]*>"));
@@ -241,7 +201,7 @@ void TestTranslations::everyMessageIsTranslated() {
 
     const QString tsPath = QFINDTESTDATA("../../resources/translations/pelomar_" + locale + ".ts");
     QVERIFY2(!tsPath.isEmpty(), "the committed .ts catalogue is not found");
-    const QVector<Message> messages = readTs(tsPath);
+    const QVector<TsCatalogue::Message> messages = TsCatalogue::read(tsPath);
 
     QTranslator translator;
     QVERIFY(translator.load(catalogueDir + "pelomar_" + locale + ".qm"));
@@ -250,7 +210,7 @@ void TestTranslations::everyMessageIsTranslated() {
     const QStringList sameEverywhere = {QStringLiteral("pelomar"), QStringLiteral(".")};
 
     int explanations = 0;
-    for (const Message &message : messages) {
+    for (const TsCatalogue::Message &message : messages) {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.finished, qPrintable("unfinished: " + where));
         QVERIFY2(!message.translation.isEmpty(), qPrintable("empty: " + where));
