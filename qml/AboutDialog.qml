@@ -18,7 +18,6 @@ Dialog {
         return parts.map(function (part) { return "<p>" + part + "</p>" }).join("<br>")
     }
 
-    readonly property string authorMail: "pelomar@users.noreply.example.org"
     readonly property string licenceUrl: "https://www.gnu.org/licenses/gpl-3.0.html"
     // Caroni is Andika by SIL International, renamed and given a multiplication dot.
     readonly property string fontSourceUrl: "https://software.sil.org/andika/"
@@ -73,9 +72,7 @@ Dialog {
                     textFormat: Text.StyledText
                     onLinkActivated: Qt.openUrlExternally(link)
                     text: aboutDialog.paragraphs([
-                        qsTranslate("main", "This software has been programmed to help science or math learners with practicing the basics of equation solving."),
-                        qsTranslate("main", "Please feel free to send feedback to ")
-                        + "<a href=\"mailto:" + aboutDialog.authorMail + "\">" + aboutDialog.authorMail + "</a>."
+                        qsTranslate("main", "This program was written to help learners of mathematics and science practice the basics of solving equations.")
                     ])
                 }
                 Text {
@@ -137,17 +134,17 @@ Dialog {
                     font.pixelSize: 17
                     onLinkActivated: Qt.openUrlExternally(link)
                     text: aboutDialog.paragraphs([
-                        qsTranslate("main", "Caroni is an OpenFont, found at and downloaded from")
+                        qsTranslate("main", "Caroni is made from Andika, a free font available from")
                         + " <a href=\"" + aboutDialog.fontSourceUrl + "\">" + aboutDialog.fontSourceUrl + "</a>"
                         + qsTranslate("main", ".", "first occurence, possible placeholder"),
                         qsTranslate("main", "It is licensed under the SIL Open Font License, Version 1.1."),
-                        qsTranslate("main", "Licence information can be found at")
+                        qsTranslate("main", "License information can be found at")
                         + " <a href=\"" + aboutDialog.fontLicenceUrl + "\">" + aboutDialog.fontLicenceUrl + "</a> "
-                        + qsTranslate("main", "or from")
+                        + qsTranslate("main", "or at")
                         + " <a href=\"" + aboutDialog.fontLicenceTextUrl + "\">" + aboutDialog.fontLicenceTextUrl + "</a>"
                         + qsTranslate("main", ".", "second occurence, possible placeholder"),
                         aboutDialog.fontDesignerCredit,
-                        qsTranslate("main", "I have modified it a slight little bit by altering the 'f' to look better in equations.")
+                        qsTranslate("main", "For this program the font was renamed 'Caroni' and given a centered dot as its multiplication sign; nothing else was changed.")
                     ])
                 }
             }

@@ -9,6 +9,12 @@ Dialog {
     title: qsTranslate("main", "Reset scores")
     focus: true
     standardButtons: Dialog.Yes | Dialog.No
+    // The toolkit names its standard buttons in English unless its own catalogue is
+    // installed; ours names them in the learner's language.
+    Component.onCompleted: {
+        standardButton(Dialog.Yes).text = qsTranslate("main", "Yes")
+        standardButton(Dialog.No).text = qsTranslate("main", "No")
+    }
     onAccepted: {
         if (typeof Controller !== "undefined")
             Controller.resetScore()

@@ -43,11 +43,25 @@ Rectangle {
         Button {
             id: newButton
             objectName: "newButton"
-            text: "<b>" + qsTranslate("main", "new") + "</b>"
-            width: Math.max(buttonRow.height - 5, implicitWidth)
+            readonly property string caption: qsTranslate("main", "new")
+            text: "<b>" + caption + "</b>"
+            // The disc keeps within the bar: a long caption or a large text size makes the
+            // caption smaller, not the disc larger.
+            width: buttonRow.height - 5
             height: width
+            contentItem: Label {
+                // A caption that shrinks to fit is laid out without the style's capitals, so
+                // they are written into the text.
+                text: "<b>" + (newButton.font.capitalization === Font.AllUppercase
+                               ? newButton.caption.toLocaleUpperCase() : newButton.caption) + "</b>"
+                font: newButton.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+            }
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.name: qsTranslate("main", "new")
+            Accessible.name: caption
             background: Rectangle {
                 radius: height / 2
                 color: "lawngreen"
@@ -131,6 +145,15 @@ Rectangle {
         height: 60
         anchors.verticalCenter: parent.verticalCenter
         model: [qsTranslate("main", "Easy"), qsTranslate("main", "Medium"), qsTranslate("main", "Hard")]
+        // As wide as the longest level in the learner's language and text size needs.
+        width: Math.ceil(Math.max(implicitWidth, leftPadding + rightPadding + contentItem.leftPadding
+                                  + contentItem.rightPadding + Math.max.apply(null, model.map(
+                                      function (level) { return levelMetrics.advanceWidth(level) }))))
+
+        FontMetrics {
+            id: levelMetrics
+            font: difficultyCombo.font
+        }
         currentIndex: typeof Controller !== "undefined" ? Controller.difficulty : 0
         Accessible.name: qsTranslate("main", "Difficulty")
         onCurrentIndexChanged: {

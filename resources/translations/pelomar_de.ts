@@ -330,14 +330,6 @@
         <translation>Über pelomar</translation>
     </message>
     <message>
-        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Dieses Programm hilft Schülerinnen und Schülern in Mathematik und den Naturwissenschaften, die Grundlagen beim Umformen von Gleichungen zu üben.</translation>
-    </message>
-    <message>
-        <source>Please feel free to send feedback to </source>
-        <translation>Rückmeldungen bitte gerne an </translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Über Qt</translation>
     </message>
@@ -394,34 +386,18 @@
         <translation>Dieses Programm verwendet die Schrift „Caroni“</translation>
     </message>
     <message>
-        <source>Caroni is an OpenFont, found at and downloaded from</source>
-        <translation>Caroni ist eine freie Schrift (OpenFont), die bei</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>first occurence, possible placeholder</comment>
-        <translation> gefunden und von dort heruntergeladen wurde.</translation>
+        <translation> gibt.</translation>
     </message>
     <message>
         <source>It is licensed under the SIL Open Font License, Version 1.1.</source>
         <translation>Sie steht unter der SIL Open Font License, Version 1.1.</translation>
     </message>
     <message>
-        <source>Licence information can be found at</source>
-        <translation>Informationen zur Lizenz finden sich unter</translation>
-    </message>
-    <message>
-        <source>or from</source>
-        <translation>oder unter</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>second occurence, possible placeholder</comment>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
-        <translation>Ich habe sie ein klein wenig verändert: Das „f“ ist so angepasst, dass es in Gleichungen besser aussieht.</translation>
     </message>
     <message>
         <source>Reset scores</source>
@@ -466,6 +442,34 @@
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
         <translation>pelomar ist freie Software: Sie dürfen das Programm unter den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, weitergeben und verändern.</translation>
+    </message>
+    <message>
+        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <translation>Dieses Programm hilft Schülerinnen und Schülern in Mathematik und den Naturwissenschaften, die Grundlagen beim Umformen von Gleichungen zu üben.</translation>
+    </message>
+    <message>
+        <source>Caroni is made from Andika, a free font available from</source>
+        <translation>Caroni beruht auf Andika, einer freien Schrift, die es unter</translation>
+    </message>
+    <message>
+        <source>License information can be found at</source>
+        <translation>Informationen zur Lizenz finden sich unter</translation>
+    </message>
+    <message>
+        <source>or at</source>
+        <translation>oder unter</translation>
+    </message>
+    <message>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <translation>Für dieses Programm wurde die Schrift in „Caroni“ umbenannt und hat einen mittigen Punkt als Malzeichen bekommen; sonst wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>

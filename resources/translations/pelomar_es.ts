@@ -330,14 +330,6 @@
         <translation>Acerca de pelomar</translation>
     </message>
     <message>
-        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Este programa se ha escrito para ayudar a los alumnos de matemáticas y ciencias a practicar lo básico de la resolución de ecuaciones.</translation>
-    </message>
-    <message>
-        <source>Please feel free to send feedback to </source>
-        <translation>Puedes enviar tus comentarios a </translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Acerca de Qt</translation>
     </message>
@@ -394,10 +386,6 @@
         <translation>Este programa usa la fuente «Caroni»</translation>
     </message>
     <message>
-        <source>Caroni is an OpenFont, found at and downloaded from</source>
-        <translation>Caroni es una fuente libre (OpenFont), encontrada y descargada en</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>first occurence, possible placeholder</comment>
         <translation>.</translation>
@@ -407,21 +395,9 @@
         <translation>Se distribuye con la licencia SIL Open Font License, versión 1.1.</translation>
     </message>
     <message>
-        <source>Licence information can be found at</source>
-        <translation>La información sobre la licencia está en</translation>
-    </message>
-    <message>
-        <source>or from</source>
-        <translation>o en</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>second occurence, possible placeholder</comment>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
-        <translation>La he modificado un poco, retocando la «f» para que quede mejor en las ecuaciones.</translation>
     </message>
     <message>
         <source>Reset scores</source>
@@ -466,6 +442,34 @@
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
         <translation>pelomar es software libre: puedes redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <translation>Este programa se ha escrito para ayudar a los alumnos de matemáticas y ciencias a practicar lo básico de la resolución de ecuaciones.</translation>
+    </message>
+    <message>
+        <source>Caroni is made from Andika, a free font available from</source>
+        <translation>Caroni está hecha a partir de Andika, una fuente libre que se puede descargar en</translation>
+    </message>
+    <message>
+        <source>License information can be found at</source>
+        <translation>La información sobre la licencia está en</translation>
+    </message>
+    <message>
+        <source>or at</source>
+        <translation>o en</translation>
+    </message>
+    <message>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <translation>Para este programa, la fuente se ha renombrado «Caroni» y se le ha dado un punto centrado como signo de multiplicar; no se ha cambiado nada más.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -330,14 +330,6 @@
         <translation>À propos de pelomar</translation>
     </message>
     <message>
-        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Ce logiciel a été conçu pour aider les élèves, en mathématiques comme en sciences, à s&apos;exercer aux bases de la résolution d&apos;équations.</translation>
-    </message>
-    <message>
-        <source>Please feel free to send feedback to </source>
-        <translation>N&apos;hésitez pas à envoyer vos remarques à </translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>À propos de Qt</translation>
     </message>
@@ -394,10 +386,6 @@
         <translation>Ce programme utilise la police «&#xa0;Caroni&#xa0;»</translation>
     </message>
     <message>
-        <source>Caroni is an OpenFont, found at and downloaded from</source>
-        <translation>Caroni est une police libre (OpenFont), trouvée et téléchargée sur</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>first occurence, possible placeholder</comment>
         <translation>.</translation>
@@ -407,21 +395,9 @@
         <translation>Elle est distribuée sous la licence SIL Open Font License, version 1.1.</translation>
     </message>
     <message>
-        <source>Licence information can be found at</source>
-        <translation>Les informations sur la licence se trouvent sur</translation>
-    </message>
-    <message>
-        <source>or from</source>
-        <translation>ou sur</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>second occurence, possible placeholder</comment>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
-        <translation>Je l&apos;ai très légèrement modifiée en retouchant le «&#xa0;f&#xa0;» pour qu&apos;il rende mieux dans les équations.</translation>
     </message>
     <message>
         <source>Reset scores</source>
@@ -466,6 +442,34 @@
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
         <translation>pelomar est un logiciel libre&#xa0;: vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure.</translation>
+    </message>
+    <message>
+        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <translation>Ce logiciel a été conçu pour aider les élèves, en mathématiques comme en sciences, à s&apos;exercer aux bases de la résolution d&apos;équations.</translation>
+    </message>
+    <message>
+        <source>Caroni is made from Andika, a free font available from</source>
+        <translation>Caroni est dérivée de la police libre Andika, disponible sur</translation>
+    </message>
+    <message>
+        <source>License information can be found at</source>
+        <translation>Les informations sur la licence se trouvent sur</translation>
+    </message>
+    <message>
+        <source>or at</source>
+        <translation>ou sur</translation>
+    </message>
+    <message>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <translation>Pour ce logiciel, la police a été renommée «&#xa0;Caroni&#xa0;» et a reçu un point centré comme signe de multiplication&#xa0;; rien d&apos;autre n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

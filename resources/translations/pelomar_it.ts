@@ -330,14 +330,6 @@
         <translation>Informazioni su pelomar</translation>
     </message>
     <message>
-        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Questo programma è stato scritto per aiutare gli studenti di matematica e scienze a esercitarsi sulle basi della risoluzione delle equazioni.</translation>
-    </message>
-    <message>
-        <source>Please feel free to send feedback to </source>
-        <translation>Puoi inviare i tuoi commenti a </translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Informazioni su Qt</translation>
     </message>
@@ -394,10 +386,6 @@
         <translation>Questo programma usa il carattere «Caroni»</translation>
     </message>
     <message>
-        <source>Caroni is an OpenFont, found at and downloaded from</source>
-        <translation>Caroni è un carattere libero (OpenFont), trovato e scaricato da</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>first occurence, possible placeholder</comment>
         <translation>.</translation>
@@ -407,21 +395,9 @@
         <translation>È distribuito con la licenza SIL Open Font License, versione 1.1.</translation>
     </message>
     <message>
-        <source>Licence information can be found at</source>
-        <translation>Le informazioni sulla licenza si trovano su</translation>
-    </message>
-    <message>
-        <source>or from</source>
-        <translation>o su</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>second occurence, possible placeholder</comment>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
-        <translation>L&apos;ho modificato leggermente, ritoccando la «f» perché renda meglio nelle equazioni.</translation>
     </message>
     <message>
         <source>Reset scores</source>
@@ -466,6 +442,34 @@
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
         <translation>pelomar è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.</translation>
+    </message>
+    <message>
+        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <translation>Questo programma è stato scritto per aiutare gli studenti di matematica e scienze a esercitarsi sulle basi della risoluzione delle equazioni.</translation>
+    </message>
+    <message>
+        <source>Caroni is made from Andika, a free font available from</source>
+        <translation>Caroni è ricavato da Andika, un carattere libero che si può scaricare da</translation>
+    </message>
+    <message>
+        <source>License information can be found at</source>
+        <translation>Le informazioni sulla licenza si trovano su</translation>
+    </message>
+    <message>
+        <source>or at</source>
+        <translation>o su</translation>
+    </message>
+    <message>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <translation>Per questo programma il carattere è stato rinominato «Caroni» e ha ricevuto un punto centrato come segno di moltiplicazione; nient&apos;altro è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -330,14 +330,6 @@
         <translation>Acerca do pelomar</translation>
     </message>
     <message>
-        <source>This software has been programmed to help science or math learners with practicing the basics of equation solving.</source>
-        <translation>Este programa foi criado para ajudar os alunos de matemática e de ciências a praticar as bases da resolução de equações.</translation>
-    </message>
-    <message>
-        <source>Please feel free to send feedback to </source>
-        <translation>Não hesite em enviar as suas sugestões para </translation>
-    </message>
-    <message>
         <source>About Qt</source>
         <translation>Acerca do Qt</translation>
     </message>
@@ -394,10 +386,6 @@
         <translation>Este programa usa o tipo de letra «Caroni»</translation>
     </message>
     <message>
-        <source>Caroni is an OpenFont, found at and downloaded from</source>
-        <translation>O Caroni é um tipo de letra livre (OpenFont), encontrado e descarregado em</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>first occurence, possible placeholder</comment>
         <translation>.</translation>
@@ -407,21 +395,9 @@
         <translation>Está licenciado sob a SIL Open Font License, versão 1.1.</translation>
     </message>
     <message>
-        <source>Licence information can be found at</source>
-        <translation>As informações sobre a licença encontram-se em</translation>
-    </message>
-    <message>
-        <source>or from</source>
-        <translation>ou em</translation>
-    </message>
-    <message>
         <source>.</source>
         <comment>second occurence, possible placeholder</comment>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>I have modified it a slight little bit by altering the &apos;f&apos; to look better in equations.</source>
-        <translation>Modifiquei-o muito ligeiramente, alterando o «f» para que fique melhor nas equações.</translation>
     </message>
     <message>
         <source>Reset scores</source>
@@ -466,6 +442,34 @@
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
         <translation>O pelomar é software livre: pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior.</translation>
+    </message>
+    <message>
+        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <translation>Este programa foi criado para ajudar os alunos de matemática e de ciências a praticar as bases da resolução de equações.</translation>
+    </message>
+    <message>
+        <source>Caroni is made from Andika, a free font available from</source>
+        <translation>O Caroni deriva do Andika, um tipo de letra livre disponível em</translation>
+    </message>
+    <message>
+        <source>License information can be found at</source>
+        <translation>As informações sobre a licença encontram-se em</translation>
+    </message>
+    <message>
+        <source>or at</source>
+        <translation>ou em</translation>
+    </message>
+    <message>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <translation>Para este programa, o tipo de letra passou a chamar-se «Caroni» e recebeu um ponto centrado como sinal de multiplicação; nada mais foi alterado.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 </TS>

@@ -688,8 +688,10 @@ void tst_Window::aboutDialogAndEscape() {
     QVERIFY(scroll->property("contentHeight").toReal() > scroll->height());
     QQuickItem *programText = about->findChild<QQuickItem *>(QStringLiteral("aboutProgramText"));
     QVERIFY(programText);
-    QVERIFY(programText->property("text").toString().contains(
-        QStringLiteral("Please feel free to send feedback to <a href=\"mailto:")));
+    // The program's purpose, and no feedback address until the project has a real one.
+    const QString programParagraphs = programText->property("text").toString();
+    QVERIFY(programParagraphs.contains(QStringLiteral("to help learners of mathematics")));
+    QVERIFY(!programParagraphs.contains(QStringLiteral("mailto:")));
     QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("about.png")));
     auto *flickable = qvariant_cast<QQuickItem *>(scroll->property("contentItem"));
     QVERIFY(flickable);

@@ -206,15 +206,18 @@ void TestTranslations::everyMessageIsTranslated() {
     QTranslator translator;
     QVERIFY(translator.load(catalogueDir + "pelomar_" + locale + ".qm"));
 
-    // Only names and bare punctuation may read the same in every language.
-    const QStringList sameEverywhere = {QStringLiteral("pelomar"), QStringLiteral(".")};
+    // Only names and bare punctuation may read the same in every language, and a few words
+    // that a language shares with English.
+    QStringList sameAsEnglish = {QStringLiteral("pelomar"), QStringLiteral(".")};
+    if (locale == QLatin1String("es") || locale == QLatin1String("it"))
+        sameAsEnglish.append(QStringLiteral("No"));
 
     int explanations = 0;
     for (const TsCatalogue::Message &message : messages) {
         const QString where = message.context + ": " + message.source;
         QVERIFY2(message.finished, qPrintable("unfinished: " + where));
         QVERIFY2(!message.translation.isEmpty(), qPrintable("empty: " + where));
-        if (!sameEverywhere.contains(message.source))
+        if (!sameAsEnglish.contains(message.source))
             QVERIFY2(message.translation != message.source, qPrintable("untranslated: " + where));
         QVERIFY2(placeholders(message.translation) == placeholders(message.source),
                  qPrintable("placeholders differ: " + where));
