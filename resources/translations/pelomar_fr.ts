@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
-        <translation>Tes scores ne peuvent pas être enregistrés : %1.</translation>
+        <translation>Tes scores ne peuvent pas être enregistrés&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
