@@ -9,12 +9,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +73,24 @@ struct Counts {
 
 // A learner's answers at the current difficulty: a wrong one where there is one, then the
 // correct one, and the step it leads to shown at once. Returns what they add to the counters.
+// Root writes into any folder: as root `run` goes in a child that dropped to "nobody" first.
+// Its result, or 9 when the drop failed and 100 + the signal when the child died.
+int asLearner(const std::function<int()> &run) {
+    if (geteuid() != 0) {
+        return run();
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped ? run() : 9);
+    }
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child) {
+        return 8;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
 Counts answer(Controller &c, int steps) {
     Counts added;
     for (int i = 0; i < steps; ++i) {
@@ -122,6 +143,8 @@ private slots:
     void scoreFileInAReadOnlyFolder();
     void scoreFileAsALinkToAFileElsewhere();
     void scoreFileAsADanglingLink();
+    void writableScoreFileInAReadOnlyFolder();
+    void folderWithAVeryLongAndOddName();
     void folderDeletedWhileRunning();
     void countersSaturate();
     void lockHeldByAnotherWindow();
@@ -317,21 +340,82 @@ void TestSaveFaults::scoreFileInAReadOnlyFolder() {
                    : 16;
     };
 
-    int result = 0;
-    if (geteuid() != 0) {
-        result = run();
-    } else {
-        const pid_t child = fork();
-        if (child == 0) {
-            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-            _exit(dropped ? run() : 9);
-        }
-        int status = 0;
-        QVERIFY(child > 0 && waitpid(child, &status, 0) == child);
-        result = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-    }
+    const int result = asLearner(run);
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
     QVERIFY2(result == 0, qPrintable(QStringLiteral("check %1 failed").arg(result)));
+}
+
+void TestSaveFaults::writableScoreFileInAReadOnlyFolder() {
+    // No temporary file and no lock can be made beside it, yet every save goes in place.
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("score.json"), kSaved);
+    QVERIFY(QFile::setPermissions(dir.filePath("score.json"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+
+    const auto run = [&]() -> int {
+        Controller c(nullptr);
+        c.setDifficulty(2);
+        const Counts added = answer(c, 4);
+        if (writeWarnings() != 0 || !c.scoreStore()->problem().isEmpty()) {
+            return 10;
+        }
+        if (c.triedSteps() != 12 + added.tried) {
+            return 11;
+        }
+        return holdsCounters(dir.filePath("score.json"), c) ? 0 : 12;
+    };
+    const int result = asLearner(run);
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    QVERIFY2(result == 0, qPrintable(QStringLiteral("check %1 failed").arg(result)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"score.json"});
+}
+
+namespace {
+// Makes and enters a chain of folders whose whole path is longer than the system takes in one
+// call, the last one named with bytes that are no valid UTF-8.
+bool enterAwkwardFolder(const QString &start) {
+    if (!QDir::setCurrent(start)) {
+        return false;
+    }
+    const QByteArray part(200, 'p');
+    for (int depth = 0; depth < 25; ++depth) {
+        if (mkdir(part.constData(), 0755) != 0 || chdir(part.constData()) != 0) {
+            return false;
+        }
+    }
+    const char odd[] = {'l', 'e', 'a', 'r', 'n', 'e', 'r', '\xff', '\xfe', '\0'};
+    return mkdir(odd, 0755) == 0 && chdir(odd) == 0;
+}
+} // namespace
+
+void TestSaveFaults::folderWithAVeryLongAndOddName() {
+    QTemporaryDir top;
+    const QString previous = QDir::currentPath();
+    QVERIFY(enterAwkwardFolder(top.path()));
+    {
+        Controller c(nullptr);
+        c.setDifficulty(2);
+        const Counts added = answer(c, 3);
+        QCOMPARE(writeWarnings(), 0);
+        QCOMPARE(readWarnings(), 0);
+        // Read back relative to the folder: its full name is too long for one call.
+        QFile file(QStringLiteral("score.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<int, int> tried;
+        QHash<int, int> successful;
+        QCOMPARE(ScoreFile::parse(file.readAll(), tried, successful), ScoreFile::Reading::Complete);
+        QCOMPARE(tried.value(2), added.tried);
+        QCOMPARE(successful.value(2), added.successful);
+    }
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(QFile::exists("/score.json"), false);
+    // QDir cannot remove what lies deeper than one call reaches; rm walks down folder by folder.
+    QCOMPARE(QProcess::execute("rm", {"-rf", top.path()}), 0);
 }
 
 void TestSaveFaults::scoreFileAsALinkToAFileElsewhere() {
