@@ -251,8 +251,8 @@
         <translation>zu groß für eine Punktedatei</translation>
     </message>
     <message>
-        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
-        <translation>ein Zähler fehlt oder ist keine ganze Zahl von 0 bis 2147483647</translation>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>nicht jeder Zähler ließ sich lesen (jeder ist eine ganze Zahl von 0 bis 2147483647, und danach folgt nichts)</translation>
     </message>
     <message>
         <source>not a score file</source>

@@ -251,8 +251,8 @@
         <translation>demasiado grande para ser un archivo de puntuaciones</translation>
     </message>
     <message>
-        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
-        <translation>falta un contador o no es un número entero de 0 a 2147483647</translation>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>no se han podido leer todos los contadores (cada uno es un número entero de 0 a 2147483647, sin nada después)</translation>
     </message>
     <message>
         <source>not a score file</source>

@@ -251,8 +251,8 @@
         <translation>trop grand pour être un fichier de scores</translation>
     </message>
     <message>
-        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
-        <translation>un compteur manque ou n’est pas un nombre entier de 0 à 2147483647</translation>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>tous les compteurs n’ont pas pu être lus (chacun est un nombre entier de 0 à 2147483647, sans rien après)</translation>
     </message>
     <message>
         <source>not a score file</source>

@@ -251,8 +251,8 @@
         <translation>troppo grande per essere un file di punteggi</translation>
     </message>
     <message>
-        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
-        <translation>manca un contatore o non è un numero intero da 0 a 2147483647</translation>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>non è stato possibile leggere tutti i contatori (ognuno è un numero intero da 0 a 2147483647, senza nulla dopo)</translation>
     </message>
     <message>
         <source>not a score file</source>

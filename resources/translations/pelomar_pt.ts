@@ -251,8 +251,8 @@
         <translation>demasiado grande para ser um ficheiro de pontuações</translation>
     </message>
     <message>
-        <source>a counter is missing or not a whole number from 0 to 2147483647</source>
-        <translation>falta um contador ou não é um número inteiro de 0 a 2147483647</translation>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>nem todos os contadores puderam ser lidos (cada um é um número inteiro de 0 a 2147483647, sem nada depois)</translation>
     </message>
     <message>
         <source>not a score file</source>
