@@ -16,9 +16,10 @@
 using Access = ControllerTestAccess;
 
 namespace {
-// The pause between a correct answer and its step, and how late it may end on a busy machine.
+// The pause between a correct answer and its step, and how late it may end on a busy machine;
+// a pause of 2 s still fails.
 constexpr qint64 kPauseMs = 1300;
-constexpr qint64 kPauseLateness = 200;
+constexpr qint64 kPauseLateness = 400;
 
 const QByteArray kZeroScores = R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
     "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})";

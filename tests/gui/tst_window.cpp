@@ -27,8 +27,9 @@ namespace {
 // report of a changed height (which updates the scroll bar).
 constexpr qint64 kHintDelayMs = 7000;
 constexpr qint64 kColumnDelayMs = 100;
-// How late a timer may come on a busy machine before the learner would notice.
-constexpr qint64 kTimerLateness = 300;
+// How late a timer may come on a busy machine (a window test under a full parallel suite on
+// two cores, drawn in software) while a timer twice or ten times too long still fails.
+constexpr qint64 kTimerLateness = 650;
 } // namespace
 
 // The interface the documents use, recording every call.
