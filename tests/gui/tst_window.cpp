@@ -28,8 +28,8 @@ namespace {
 constexpr qint64 kHintDelayMs = 7000;
 constexpr qint64 kColumnDelayMs = 100;
 // How late a timer may come on a busy machine (a window test under a full parallel suite on
-// two cores, drawn in software) while a timer twice or ten times too long still fails.
-constexpr qint64 kTimerLateness = 650;
+// two cores, drawn in software) while a 2 s pause, which a coarse timer may end at 1.9 s, fails.
+constexpr qint64 kTimerLateness = 550;
 } // namespace
 
 // The interface the documents use, recording every call.

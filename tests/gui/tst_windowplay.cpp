@@ -26,7 +26,7 @@ namespace {
 // The pause between a correct answer and its step, and how late it may end on a busy machine
 // (one drawn in software under a full parallel suite); a pause of 2 s still fails.
 constexpr qint64 kPauseMs = 1300;
-constexpr qint64 kPauseLateness = 650;
+constexpr qint64 kPauseLateness = 550;
 } // namespace
 
 class tst_WindowPlay : public QObject {
