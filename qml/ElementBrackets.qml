@@ -1,4 +1,5 @@
 import QtQuick 2.0
+import QtQuick.Window 2.2
 
 // Round brackets that grow with the height of what they enclose.
 Rectangle {
@@ -13,6 +14,16 @@ Rectangle {
     Canvas {
         id: rootCanvas
 
+        // The canvas's image has a pixel per device pixel; below one device pixel per
+
+        // logical one the painter does not scale down by itself.
+
+        readonly property real pixelRatio: Screen.devicePixelRatio
+
+        readonly property real paintScale: Math.min(1, pixelRatio)
+
+        onPixelRatioChanged: requestPaint()
+
         property real widthRelation: 4.5
         property real spaceRelation: 15
         property real bracketWidth: contentLoader.height / widthRelation
@@ -24,6 +35,8 @@ Rectangle {
         onHeightChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
+
+            ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.lineWidth = 1;
             ctx.strokeStyle = root.bracketColor;
 

@@ -1,4 +1,5 @@
 import QtQuick 2.0
+import QtQuick.Window 2.2
 
 // A fraction: numerator and denominator centred over a bar as wide as the wider one.
 Rectangle {
@@ -25,6 +26,16 @@ Rectangle {
 
         Canvas {
             id: lineCanvas
+
+            // The canvas's image has a pixel per device pixel; below one device pixel per
+
+            // logical one the painter does not scale down by itself.
+
+            readonly property real pixelRatio: Screen.devicePixelRatio
+
+            readonly property real paintScale: Math.min(1, pixelRatio)
+
+            onPixelRatioChanged: requestPaint()
             width: Math.max(topLoader.width, bottomLoader.width)
             height: root.middleHeight
             // The operands arrive after this element: repaint for every size it passes.
@@ -32,6 +43,8 @@ Rectangle {
             onHeightChanged: requestPaint()
             onPaint: {
                 var ctx = getContext("2d");
+
+                ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
                 ctx.lineWidth = 1;
                 ctx.strokeStyle = "blue";
                 ctx.beginPath();

@@ -1,4 +1,5 @@
 import QtQuick 2.0
+import QtQuick.Window 2.2
 
 // A square root: the sign with its small index, the radicand under its horizontal stroke.
 Rectangle {
@@ -12,12 +13,24 @@ Rectangle {
 
     Canvas {
         id: rootCanvas
+
+        // The canvas's image has a pixel per device pixel; below one device pixel per
+
+        // logical one the painter does not scale down by itself.
+
+        readonly property real pixelRatio: Screen.devicePixelRatio
+
+        readonly property real paintScale: Math.min(1, pixelRatio)
+
+        onPixelRatioChanged: requestPaint()
         width: childrenRect.width + root.graphLeftWidth
         height: childrenRect.height + root.graphTopHeight
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
+
+            ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.lineWidth = 2;
             ctx.strokeStyle = "blue";
             ctx.beginPath();

@@ -1,4 +1,5 @@
 import QtQuick 2.11
+import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
 
 // The hint button: a red question mark in a pale speech bubble.
@@ -18,6 +19,16 @@ Rectangle {
 
     Canvas {
         id: rootCanvas
+
+        // The canvas's image has a pixel per device pixel; below one device pixel per
+
+        // logical one the painter does not scale down by itself.
+
+        readonly property real pixelRatio: Screen.devicePixelRatio
+
+        readonly property real paintScale: Math.min(1, pixelRatio)
+
+        onPixelRatioChanged: requestPaint()
         objectName: "questionCanvas"
 
         property alias pressed: area.pressed
@@ -35,7 +46,7 @@ Rectangle {
             var ctx = getContext("2d")
             var w = width
             var h = height
-            ctx.setTransform(1, 0, 0, 1, 0, 0)
+            ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.clearRect(0, 0, w, h)
             ctx.lineWidth = 2
             ctx.strokeStyle = "red"

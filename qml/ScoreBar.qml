@@ -28,6 +28,36 @@ Rectangle {
         onActivated: bottomRect.startNewTask()
     }
 
+    // The counters take 1.3 times their captions' width where the bar has room for it; on a
+    // narrow window both give way alike, and their captions shrink to fit.
+    readonly property real counterRoom: width - buttonRow.anchors.leftMargin - newButton.width
+                                        - gap.width - difficultyCombo.width
+    readonly property real triedNatural: 1.3 * Math.max(triedMetrics.advanceWidth, triedNumber.implicitWidth)
+    readonly property real solvedNatural: 1.3 * Math.max(solvedMetrics.advanceWidth, solvedNumber.implicitWidth)
+    readonly property real counterFit: Math.max(0, Math.min(1, counterRoom / (triedNatural + solvedNatural)))
+
+    // The captions' font, smaller by the same share on a narrow bar.
+    Label {
+        id: plainLabel
+        visible: false
+    }
+    readonly property font captionFont: Qt.font({
+        family: plainLabel.font.family,
+        weight: plainLabel.font.weight,
+        pixelSize: Math.max(8, Math.floor(plainLabel.font.pixelSize * counterFit))
+    })
+
+    TextMetrics {
+        id: triedMetrics
+        font: plainLabel.font
+        text: triedText.text
+    }
+    TextMetrics {
+        id: solvedMetrics
+        font: plainLabel.font
+        text: solvedText.text
+    }
+
     // Keeps presses on the bar from reaching what lies beneath it.
     MouseArea {
         id: gatekeeper
@@ -82,6 +112,7 @@ Rectangle {
         }
 
         Rectangle {
+            id: gap
             width: 10
             height: 10
             color: "transparent"
@@ -94,8 +125,9 @@ Rectangle {
                 id: triedText
                 text: qsTranslate("main", "Steps tried:")
                 height: parent.height / 2
-                width: 1.3 * Math.max(triedText.implicitWidth, triedNumber.implicitWidth)
+                width: bottomRect.counterFit * bottomRect.triedNatural
                 verticalAlignment: Text.AlignBottom
+                font: bottomRect.captionFont
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.ignored: true
             }
@@ -104,7 +136,7 @@ Rectangle {
                 objectName: "triedNumber"
                 text: typeof Controller !== "undefined" ? String(Controller.triedSteps) : ""
                 height: parent.height / 2
-                width: 1.3 * Math.max(triedText.implicitWidth, triedNumber.implicitWidth)
+                width: bottomRect.counterFit * bottomRect.triedNatural
                 verticalAlignment: Text.AlignTop
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.StaticText
@@ -119,8 +151,9 @@ Rectangle {
                 id: solvedText
                 text: qsTranslate("main", "Steps correct:")
                 height: parent.height / 2
-                width: 1.3 * Math.max(solvedText.implicitWidth, solvedNumber.implicitWidth)
+                width: bottomRect.counterFit * bottomRect.solvedNatural
                 verticalAlignment: Text.AlignBottom
+                font: bottomRect.captionFont
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.ignored: true
             }
@@ -129,7 +162,7 @@ Rectangle {
                 objectName: "solvedNumber"
                 text: typeof Controller !== "undefined" ? String(Controller.successfulSteps) : ""
                 height: parent.height / 2
-                width: 1.3 * Math.max(solvedText.implicitWidth, solvedNumber.implicitWidth)
+                width: bottomRect.counterFit * bottomRect.solvedNatural
                 verticalAlignment: Text.AlignTop
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.StaticText

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
+import QtQuick.Window 2.2
 
 // The celebration: gold stars that fall over the window while contentVisible is on.
 Repeater {
@@ -13,6 +14,16 @@ Repeater {
 
     delegate: Canvas {
         id: rootCanvas
+
+        // The canvas's image has a pixel per device pixel; below one device pixel per
+
+        // logical one the painter does not scale down by itself.
+
+        readonly property real pixelRatio: Screen.devicePixelRatio
+
+        readonly property real paintScale: Math.min(1, pixelRatio)
+
+        onPixelRatioChanged: requestPaint()
         width: 20
         height: 28
         z: 1
@@ -30,6 +41,8 @@ Repeater {
 
         onPaint: {
             var ctx = getContext("2d")
+
+            ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.clearRect(0, 0, width, height)
             ctx.lineWidth = 1
             ctx.strokeStyle = "goldenrod"

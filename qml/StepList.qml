@@ -13,6 +13,11 @@ ScrollView {
     property real coveredFrom: height
     // Off while a dialog is open, so that its keys do not reach the answers.
     property bool keysEnabled: true
+    // Below the size the window is made for, steps and answers are drawn smaller alike, so
+    // that what fits there fits here.
+    property real contentScale: 1
+    contentWidth: (stepsColumn.x + stepsColumn.width) * contentScale
+    contentHeight: stepsColumn.height * contentScale
 
     signal hintRequested()
     signal mistakeExplanationRequested(var n)
@@ -21,7 +26,7 @@ ScrollView {
 
     // Keeps the vertical scroll bar in sight while the answers reach under the bottom bar.
     function setVerticalScrollPolicy() {
-        if (choiceOfFour.y + choiceOfFour.height > coveredFrom)
+        if ((choiceOfFour.y + choiceOfFour.height) * contentScale > coveredFrom)
             scrollView.ScrollBar.vertical.policy = ScrollBar.AlwaysOn
         else
             scrollView.ScrollBar.vertical.policy = ScrollBar.AsNeeded
@@ -29,10 +34,31 @@ ScrollView {
 
     onCoveredFromChanged: setVerticalScrollPolicy()
 
+    // Brings the whole answer column into view when it reaches below the visible part, but
+    // never scrolls the newest step out at the top.
+    function showAnswers() {
+        var flick = scrollView.contentItem
+        var bottom = (choiceOfFour.y + choiceOfFour.height) * contentScale
+        if (choiceOfFour.height <= 0 || bottom <= flick.contentY + scrollView.height)
+            return
+        var newest = stepRepeater.itemAt(stepRepeater.count - 1)
+        var newestTop = newest ? newest.mapToItem(stepsColumn, 0, 0).y * contentScale : 0
+        flick.contentY = Math.max(0, Math.min(bottom - scrollView.height, newestTop))
+    }
+
+    // The answers settle a moment after a step is drawn.
+    Timer {
+        id: revealTimer
+        interval: 50
+        onTriggered: scrollView.showAnswers()
+    }
+
     Column {
         id: stepsColumn
         objectName: "column"
         spacing: 40
+        scale: scrollView.contentScale
+        transformOrigin: Item.TopLeft
 
         Rectangle {
             id: stepRepeaterRect
@@ -95,11 +121,17 @@ ScrollView {
             id: choiceOfFour
             onEquationInfoClicked: scrollView.mistakeExplanationRequested(n)
             onInteraction: scrollView.setVerticalScrollPolicy()
+            // A new step pushes the answers down; a new set of them is shown whole.
+            onIsActiveChanged: if (isActive) revealTimer.restart()
             Component.onCompleted: scrollView.setVerticalScrollPolicy()
             // Also when a step is added or the column empties without a change of the
             // last button's height, so that the policy never stays on a stale layout.
             onYChanged: scrollView.setVerticalScrollPolicy()
-            onHeightChanged: scrollView.setVerticalScrollPolicy()
+            onHeightChanged: {
+                scrollView.setVerticalScrollPolicy()
+                if (isActive)
+                    revealTimer.restart()
+            }
 
             // Keyboard: the letters and digits choose an answer as a click would.
             Shortcut {

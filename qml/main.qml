@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.4
+import QtQuick.Window 2.2
 
 // The trainer's window, composed of its parts from back to front. The Controller is
 // published only after this document has been loaded, so every binding that reads it
@@ -7,9 +8,22 @@ import QtQuick.Controls 2.4
 ApplicationWindow {
     id: appWindow
     visible: true
-    width: 500
-    height: 800
+    // 500 x 800 where that fits, otherwise the screen's free area less a window frame; when
+    // the free area is the whole screen, a panel may still take a strip of it.
+    readonly property int frameRoom: 40
+    readonly property int panelRoom: Screen.desktopAvailableHeight >= Screen.height ? 48 : 0
+    readonly property int fittingWidth: Math.min(500, Math.min(Screen.width, Screen.desktopAvailableWidth))
+    readonly property int fittingHeight: Math.min(800, Math.min(Screen.height, Screen.desktopAvailableHeight)
+                                                       - frameRoom - panelRoom)
+    width: fittingWidth
+    height: fittingHeight
+    minimumWidth: Math.min(360, fittingWidth)
+    minimumHeight: Math.min(480, fittingHeight)
     title: qsTr("pelomar")
+
+    // Formulas read left to right in every language, and no catalogue is written right to
+    // left: the window is laid out left to right also under a right-to-left locale.
+    locale: Qt.locale().textDirection === Qt.RightToLeft ? Qt.locale("en_GB") : Qt.locale()
 
     // Keys of the window's controls stay off while a dialog has them.
     readonly property bool dialogOpen: aboutDialog.visible || resetDialog.visible
@@ -61,6 +75,7 @@ ApplicationWindow {
         width: appWindow.width
         height: appWindow.height - noticeArea.height - bottomRect.height
         coveredFrom: bottomRect.y
+        contentScale: Math.min(1, appWindow.width / 500, appWindow.height / 660)
         keysEnabled: !appWindow.dialogOpen
         onHintRequested: appWindow.openHint()
         onMistakeExplanationRequested: appWindow.openMistakeExplanation(n)

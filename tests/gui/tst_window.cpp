@@ -299,14 +299,7 @@ void tst_Window::windowLayoutAndNamedItems() {
     QVERIFY(grid);
     QCOMPARE(grid->property("columns").toInt(), 20);
     QCOMPARE(grid->property("rows").toInt(), 32);
-    const QList<QQuickItem *> cells = grid->childItems();
-    int squares = 0;
-    for (QQuickItem *cell : cells) {
-        if (cell->inherits("QQuickRectangle") && qFuzzyCompare(cell->width(), 25.0) &&
-            qFuzzyCompare(cell->height(), 25.0))
-            ++squares;
-    }
-    QCOMPARE(squares, 640);
+    // Its lines are checked in the picture (tst_windowfit).
 
     // The contract with the renderer.
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
