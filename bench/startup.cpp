@@ -130,7 +130,7 @@ int main(int argc, char **argv) {
     const double controls = Bench::percentile(variants[1].ms, 50);
     const double ours = Bench::percentile(variants[2].ms, 50);
     std::printf("  standard controls alone / floor = %.2f\n", controls / floor);
-    std::printf("  pelomar / floor = %.2f (target <= 1.5): %s\n", ours / floor,
-                ours <= 1.5 * floor ? "target met" : "target MISSED");
+    std::printf("  pelomar / floor = %.2f (target <= 1.2): %s\n", ours / floor,
+                ours <= 1.2 * floor ? "target met" : "target MISSED");
     return 0;
 }

@@ -201,10 +201,10 @@ private:
 void printRatio(const Run &run, bool verdict) {
     const double median = run.step.median();
     const double floor = run.floor.median();
-    std::printf("  median / floor median = %.2f (target <= 2), median %.3f ms (target < 16.7 ms)",
+    std::printf("  median / floor median = %.2f (target <= 1.5), median %.3f ms (target < 16.7 ms)",
                 floor > 0 ? median / floor : 0.0, median);
     if (verdict) {
-        std::printf(": %s", median <= 2 * floor && median < 16.7 ? "target met" : "target MISSED");
+        std::printf(": %s", median <= 1.5 * floor && median < 16.7 ? "target met" : "target MISSED");
     }
     std::printf("\n");
 }

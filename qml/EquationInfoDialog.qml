@@ -6,7 +6,7 @@ import QtQuick.Controls 2.4
 Dialog {
     id: equationInfoDialog
 
-    property alias content: textItem.text
+    property string content
 
     width: appWindow.width * 3 / 4
     height: appWindow.height * 3 / 4
@@ -19,23 +19,33 @@ Dialog {
         standardButtons: DialogButtonBox.Ok
     }
 
-    ScrollView {
-        id: scrollViewEquationInfo
-        objectName: "scrollViewEquationInfo"
+    // Made when the dialog first opens.
+    onAboutToShow: textLoader.active = true
+
+    Loader {
+        id: textLoader
+        active: false
         width: equationInfoDialog.availableWidth
         height: equationInfoDialog.availableHeight
-        contentWidth: width
-        clip: true
+        sourceComponent: Component {
+            ScrollView {
+                id: scrollViewEquationInfo
+                objectName: "scrollViewEquationInfo"
+                contentWidth: width
+                clip: true
 
-        Text {
-            id: textItem
-            objectName: "equationInfoText"
-            width: scrollViewEquationInfo.width
-            wrapMode: Text.Wrap
-            textFormat: Text.RichText
-            // Readable on a learner's screen; at the small default size Qt Quick also draws
-            // the underline of rich text through the letters.
-            font.pixelSize: 16
+                Text {
+                    id: textItem
+                    objectName: "equationInfoText"
+                    text: equationInfoDialog.content
+                    width: scrollViewEquationInfo.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    // Readable on a learner's screen; at the small default size Qt Quick also draws
+                    // the underline of rich text through the letters.
+                    font.pixelSize: 16
+                }
+            }
         }
     }
 }

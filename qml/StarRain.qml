@@ -10,7 +10,10 @@ Repeater {
     // The area the stars fall across, normally the whole window.
     property real areaWidth: 0
     property real areaHeight: 0
-    model: 250
+    // The stars are made when the first celebration starts and are only hidden after it.
+    property bool made: false
+    onContentVisibleChanged: if (contentVisible) made = true
+    model: made ? 250 : 0
 
     delegate: Canvas {
         id: rootCanvas
@@ -56,14 +59,23 @@ Repeater {
             ctx.stroke()
         }
 
-        onVisibleChanged: {
-            if (!visible)
-                return
+        // Each fall starts at a new random place above the window.
+        function startFalling() {
             x = Math.random() * solvedRepeater.areaWidth
             y = 1.5 * Math.random() * solvedRepeater.areaHeight - 1.5 * solvedRepeater.areaHeight
             rotation = Math.random() * 360
             startY = y
             parallelAnimationSolved.restart()
+        }
+
+        onVisibleChanged: {
+            if (visible)
+                startFalling()
+        }
+        // Made while the celebration is on: shown from the start.
+        Component.onCompleted: {
+            if (visible)
+                startFalling()
         }
 
         onYChanged: {

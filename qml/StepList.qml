@@ -95,7 +95,18 @@ ScrollView {
                 Repeater {
                     id: stepRepeater
                     objectName: "stepRepeater"
-                    model: 0
+                    // The number of steps. Rows are added and taken away at the end, so the
+                    // rows of earlier steps stay as they are drawn.
+                    property int rows: 0
+                    model: ListModel {
+                        id: rowModel
+                    }
+                    onRowsChanged: {
+                        if (rowModel.count > rows)
+                            rowModel.remove(rows, rowModel.count - rows)
+                        while (rowModel.count < rows)
+                            rowModel.append({})
+                    }
 
                     delegate: StepRow {
                         id: stepLoader

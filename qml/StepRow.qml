@@ -26,9 +26,14 @@ Loader {
         questionButton.visible = true
     }
 
+    // Off again when a newer step takes over the hint: the row then looks as if drawn anew.
     onShowQuestionButtonChanged: {
-        if (showQuestionButton)
+        if (showQuestionButton) {
             startTimer()
+        } else {
+            timer.stop()
+            questionButton.visible = false
+        }
     }
 
     Timer {

@@ -84,14 +84,40 @@ void EquationRenderer::showSteps(const QList<QSharedPointer<Equation>> &steps) {
     if (steps.isEmpty() || !stepRepeater)
         return;
     const int n = steps.size();
+    setRowCount(n);
+    drawnRows.resize(n);
     for (int i = 0; i < n; ++i) {
-        // The repeater rebuilds its rows only when the count differs from the one it has.
-        stepRepeater->setProperty("model", n);
         QQuickItem *row = nullptr;
         QMetaObject::invokeMethod(stepRepeater, "itemAt", Qt::AutoConnection,
                                   Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
-        drawEquation(steps.at(i), row, i == n - 1);
+        const bool last = i == n - 1;
+        if (!last && rowShows(i, row, steps.at(i))) {
+            // Kept as drawn; only the newest row carries the hint.
+            row->setProperty("showQuestionButton", false);
+            continue;
+        }
+        drawEquation(steps.at(i), row, last);
+        drawnRows[i] = DrawnRow{row, loadedItem(row), steps.at(i), highlightGeneration};
     }
+}
+
+// A list that keeps its rows takes the count as "rows"; a plain repeater takes it as its
+// model, and rebuilds all its rows whenever the count differs from the one it holds.
+void EquationRenderer::setRowCount(int n) {
+    if (stepRepeater->metaObject()->indexOfProperty("rows") >= 0) {
+        stepRepeater->setProperty("rows", n);
+    } else {
+        stepRepeater->setProperty("model", n);
+    }
+}
+
+bool EquationRenderer::rowShows(int index, QQuickItem *row,
+                                const QSharedPointer<Equation> &equation) const {
+    if (!row || index >= drawnRows.size())
+        return false;
+    const DrawnRow &drawn = drawnRows.at(index);
+    return drawn.loader == row && drawn.item && drawn.item == loadedItem(row) &&
+           drawn.equation == equation && drawn.highlightGeneration == highlightGeneration;
 }
 
 void EquationRenderer::showChoices(const QList<QSharedPointer<Equation>> &candidates) {
@@ -142,6 +168,7 @@ void EquationRenderer::setSolvedVisible(bool on) {
 
 void EquationRenderer::clearHighlights() {
     highlights.clear();
+    ++highlightGeneration;
 }
 
 void EquationRenderer::setHighlight(const QSharedPointer<Expression> &expression,
@@ -149,6 +176,7 @@ void EquationRenderer::setHighlight(const QSharedPointer<Expression> &expression
     if (expression.isNull())
         return;
     highlights[expression] = colour;
+    ++highlightGeneration;
 }
 
 QQmlComponent *EquationRenderer::component(const QUrl &url) {
@@ -179,7 +207,7 @@ void EquationRenderer::setSource(QQuickItem *loader, const QUrl &url) {
     keepNative(loader);
 }
 
-QQuickItem *EquationRenderer::loadedItem(QQuickItem *loader) {
+QQuickItem *EquationRenderer::loadedItem(QQuickItem *loader) const {
     if (!loader)
         return nullptr;
     return toItem(loader->property("item"));

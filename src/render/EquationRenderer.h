@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QUrl>
 
@@ -39,7 +40,7 @@ private:
     QQuickItem *loadElement(QQuickItem *loader, const QUrl &url);
     void clearLoader(QQuickItem *loader);
     void setSource(QQuickItem *loader, const QUrl &url);
-    QQuickItem *loadedItem(QQuickItem *loader);
+    QQuickItem *loadedItem(QQuickItem *loader) const;
     QQmlComponent *component(const QUrl &url);
     void drawEquation(const QSharedPointer<Equation> &equation, QQuickItem *loader, bool showHint);
     void drawExpression(const QSharedPointer<Expression> &expression, QQuickItem *loader,
@@ -54,6 +55,8 @@ private:
     void drawRoot(const QSharedPointer<Operator> &op, QQuickItem *loader);
     void drawPower(const QSharedPointer<Operator> &op, QQuickItem *loader);
     QQuickItem *childLoader(QQuickItem *item, const char *objectName);
+    void setRowCount(int n);
+    bool rowShows(int index, QQuickItem *row, const QSharedPointer<Equation> &equation) const;
 
     struct AddressLess {
         bool operator()(const QSharedPointer<Expression> &a,
@@ -67,6 +70,17 @@ private:
     QQuickItem *choiceOfFour;
     QQuickItem *solvedRepeater;
     std::map<QSharedPointer<Expression>, QColor, AddressLess> highlights;
+    // Changes with every change of the highlights, which a drawn row depends on.
+    int highlightGeneration = 0;
+    // What each step row shows, so that a row whose step did not change is kept as drawn.
+    // Steps are never changed once they are in the list, so the same object draws the same.
+    struct DrawnRow {
+        QPointer<QQuickItem> loader;
+        QPointer<QQuickItem> item;
+        QSharedPointer<Equation> equation;
+        int highlightGeneration = -1;
+    };
+    QVector<DrawnRow> drawnRows;
     // The documents never change while the program runs: one ready component each.
     QHash<QString, QQmlComponent *> components;
 };

@@ -238,6 +238,8 @@ void TestProgram::aboutNamesVersionAndLicence() {
     QVERIFY(session.hasWindow());
     QObject *about = session.window()->findChild<QObject *>(QStringLiteral("aboutDialog"));
     QVERIFY(about);
+    // The About text is made when the dialog first opens.
+    QVERIFY(QMetaObject::invokeMethod(about, "open"));
     QObject *text = about->findChild<QObject *>(QStringLiteral("aboutLicenceText"));
     QVERIFY(text);
     const QString shown = text->property("text").toString();

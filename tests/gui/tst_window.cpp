@@ -321,7 +321,6 @@ void tst_Window::windowLayoutAndNamedItems() {
     QVERIFY(solved);
     QVERIFY(solved->inherits("QQuickRepeater"));
     QCOMPARE(solved->property("contentVisible").type(), QVariant::Bool);
-    QCOMPARE(solved->property("model").toInt(), 250);
 
     QQuickItem *repeater = item(QStringLiteral("stepRepeater"));
     QVERIFY(repeater);
@@ -358,6 +357,8 @@ void tst_Window::beforeControllerIsPublished() {
     QQuickItem *tried = item(QStringLiteral("triedNumber"));
     QQuickItem *solved = item(QStringLiteral("solvedNumber"));
     QQuickItem *combo = item(QStringLiteral("difficultyCombo"));
+    // The About text is made when the dialog first opens.
+    QVERIFY(QMetaObject::invokeMethod(dialog(QStringLiteral("aboutDialog")), "open"));
     QQuickItem *version = item(QStringLiteral("qtVersionText"));
     QVERIFY(tried && solved && combo && version);
     QCOMPARE(tried->property("text").toString(), QString());
@@ -768,20 +769,23 @@ void tst_Window::scrollBarPolicyFollowsAnswerColumn() {
 
 void tst_Window::celebrationStarsFall() {
     QQuickItem *solved = item(QStringLiteral("solvedRepeater"));
-    QList<QQuickItem *> stars;
-    QList<QQuickItem *> pending{m_window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *candidate = pending.takeFirst();
-        pending.append(candidate->childItems());
-        if (candidate->inherits("QQuickCanvasItem") && qFuzzyCompare(candidate->width(), 20.0) &&
-            qFuzzyCompare(candidate->height(), 28.0))
-            stars.append(candidate);
-    }
-    QCOMPARE(stars.size(), 250);
-    for (QQuickItem *star : stars)
-        QVERIFY(!star->isVisible());
-
+    auto findStars = [this] {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> pending{m_window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *candidate = pending.takeFirst();
+            pending.append(candidate->childItems());
+            if (candidate->inherits("QQuickCanvasItem") &&
+                qFuzzyCompare(candidate->width(), 20.0) && qFuzzyCompare(candidate->height(), 28.0))
+                found.append(candidate);
+        }
+        return found;
+    };
+    // The stars are made when the first celebration starts.
+    QVERIFY(findStars().isEmpty());
     solved->setProperty("contentVisible", true);
+    const QList<QQuickItem *> stars = findStars();
+    QCOMPARE(stars.size(), 250);
     QList<qreal> firstStart;
     for (QQuickItem *star : stars) {
         QVERIFY(star->isVisible());

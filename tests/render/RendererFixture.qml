@@ -25,7 +25,15 @@ Window {
             Repeater {
                 id: stepRepeater
                 objectName: "stepRepeater"
-                model: 0
+                // As in the window: rows are added and taken away at the end.
+                property int rows: 0
+                model: ListModel { id: rowModel }
+                onRowsChanged: {
+                    if (rowModel.count > rows)
+                        rowModel.remove(rows, rowModel.count - rows)
+                    while (rowModel.count < rows)
+                        rowModel.append({})
+                }
                 delegate: Loader {
                     objectName: "loader_" + index
                     property bool showQuestionButton: false

@@ -221,7 +221,7 @@ private slots:
     void highlightFollowsTheVariableObject();
     void elementLook();
     void elementGeometry();
-    void showStepsRedrawsEveryRowAndHintsTheLast();
+    void showStepsKeepsUnchangedRowsAndHintsTheLast();
     void showStepsWithNoStepsChangesNothing();
     void showChoices_data();
     void showChoices();
@@ -526,32 +526,52 @@ void tst_Renderer::elementGeometry() {
     }
 }
 
-void tst_Renderer::showStepsRedrawsEveryRowAndHintsTheLast() {
+void tst_Renderer::showStepsKeepsUnchangedRowsAndHintsTheLast() {
     const QList<EqPtr> steps = equations({"a+x=b", "x=b-a", "x=c"});
+    renderer->showSteps(steps.mid(0, 1));
     renderer->showSteps(steps.mid(0, 2));
-    QPointer<QQuickItem> before = itemOf(row(0));
+    QPointer<QQuickItem> first = itemOf(row(0));
+    QPointer<QQuickItem> second = itemOf(row(1));
 
+    // One step more: the rows of the earlier steps stay as drawn, the hint moves on.
     renderer->showSteps(steps);
     QCOMPARE(stepRepeater->property("count").toInt(), 3);
     QCOMPARE(describe(row(0)), QStringLiteral("[[a + x] = b]"));
     QCOMPARE(describe(row(1)), QStringLiteral("[x = [b - a]]"));
     QCOMPARE(describe(row(2)), QStringLiteral("[x = c]"));
-    for (int i = 0; i < 3; ++i) {
+    flushDeletions();
+    QCOMPARE(itemOf(row(0)), first.data());
+    QCOMPARE(itemOf(row(1)), second.data());
+    for (int i = 0; i < 3; ++i)
         QCOMPARE(row(i)->property("showQuestionButton").toBool(), i == 2);
-        QCOMPARE(row(i)->property("startTimerCalls").toInt(), i == 2 ? 1 : 0);
-    }
-    flushDeletions();
-    QVERIFY(before.isNull());
+    QCOMPARE(row(2)->property("startTimerCalls").toInt(), 1);
+    QImage kept = window->grabWindow();
 
-    // Same count again: the rows stay, but every row is drawn anew.
-    QPointer<QQuickItem> rowItem = itemOf(row(1));
+    // Drawn anew: the newest row always (its hint timer starts again), an earlier row when
+    // its step or the highlights changed. The pixels are those of the kept rows.
+    QPointer<QQuickItem> newest = itemOf(row(2));
     renderer->showSteps(steps);
-    QVERIFY(itemOf(row(1)) != rowItem.data());
-    QCOMPARE(describe(row(1)), QStringLiteral("[x = [b - a]]"));
+    QVERIFY(itemOf(row(2)) != newest.data());
     QCOMPARE(row(2)->property("startTimerCalls").toInt(), 2);
-    QCOMPARE(row(1)->property("startTimerCalls").toInt(), 0);
+    QCOMPARE(itemOf(row(1)), second.data());
+    renderer->showSteps(equations({"a+x=b", "x=b-c", "x=c"}));
+    QVERIFY(itemOf(row(1)) != second.data());
+    QCOMPARE(describe(row(1)), QStringLiteral("[x = [b - c]]"));
+    renderer->clearHighlights();
+    renderer->showSteps(steps);
     flushDeletions();
-    QVERIFY(rowItem.isNull());
+    QVERIFY(first.isNull());
+    QCOMPARE(describe(row(1)), QStringLiteral("[x = [b - a]]"));
+    settle(window.get());
+    kept = kept.convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(fresh.size(), kept.size());
+    QCOMPARE(fresh, kept);
+
+    // A shorter list takes the rows away from the end.
+    renderer->showSteps(steps.mid(0, 1));
+    QCOMPARE(stepRepeater->property("count").toInt(), 1);
+    QVERIFY(row(0)->property("showQuestionButton").toBool());
 }
 
 void tst_Renderer::showStepsWithNoStepsChangesNothing() {
