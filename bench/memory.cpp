@@ -1,8 +1,10 @@
-// Resident memory over a long session: after 10, 100 and 1,000 solved Hard tasks in one
+// Resident memory right after start, beside that of a bare Material window in a process of
+// its own, then over a long session: after 10, 100 and 1,000 solved Hard tasks in one
 // process (and after 300, the figure of a long day), every step drawn and shown in the real
 // window. Beside it the bytes malloc holds for the program, where a leak shows without the
 // noise of pages the allocator keeps.
 //   bench_memory [--quick]
+//   bench_memory --bare       (the bare window: prints its resident KiB after its first frame)
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
@@ -13,18 +15,51 @@
 
 #include <QGuiApplication>
 #include <QPointF>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 
 #include <malloc.h>
+
+namespace {
+// A bare Material window, shown: its resident memory after the first frame.
+int bareWindow() {
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
+                    "ApplicationWindow { visible: true; width: 500; height: 800 }");
+    auto *window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        return 1;
+    }
+    Bench::FrameTimer frames(window);
+    frames.settle();
+    std::printf("%ld\n", Bench::residentKiB());
+    return 0;
+}
+
+long bareWindowKiB() {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        return -1;
+    }
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+}
+} // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
+        return bareWindow();
+    }
     const bool quick = Bench::quick(argc, argv);
     const QVector<int> checkpoints =
         quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 300, 1000};
@@ -40,10 +75,16 @@ int main(int argc, char **argv) {
         return 1;
     }
     Bench::FrameTimer frames(window);
+    frames.settle();
+    const long atStart = Bench::residentKiB();
+    const long bare = bareWindowKiB();
+    std::printf("bench/memory: resident memory right after start, %d cores\n",
+                QThread::idealThreadCount());
+    std::printf("  pelomar %ld KiB, a bare Material window %ld KiB (%.2fx)\n", atStart, bare,
+                bare > 0 ? double(atStart) / bare : 0.0);
     c->setDifficulty(2);
 
-    std::printf("bench/memory: resident memory by solved Hard tasks, %d cores\n",
-                QThread::idealThreadCount());
+    std::printf("bench/memory: resident memory by solved Hard tasks\n");
     std::printf("  %6s %7s %14s %16s\n", "tasks", "steps", "resident KiB", "malloc in use KiB");
     QVector<long> resident;
     QVector<QPointF> afterTask; // (task, resident KiB) after every task

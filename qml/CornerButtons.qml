@@ -19,6 +19,9 @@ Column {
         font.pixelSize: 18
         font.capitalization: Font.MixedCase
         onClicked: cornerButtons.aboutClicked()
+        background: RaisedFace {
+            control: infoButton
+        }
     }
 
     Button {
@@ -31,5 +34,8 @@ Column {
         font.pixelSize: 18
         font.capitalization: Font.MixedCase
         onClicked: cornerButtons.resetClicked()
+        background: RaisedFace {
+            control: resetScoreButton
+        }
     }
 }

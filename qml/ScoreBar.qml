@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
+import QtQuick.Controls.Material 2.4
 
 // The bar along the bottom: the button "new", the two score counters and the difficulty.
 Rectangle {
@@ -189,6 +190,13 @@ Rectangle {
         }
         currentIndex: typeof Controller !== "undefined" ? Controller.difficulty : 0
         Accessible.name: qsTranslate("main", "Difficulty")
+        // The style's box and shadow without its offscreen layers.
+        background: RaisedFace {
+            control: difficultyCombo
+            lifted: difficultyCombo.pressed
+            implicitWidth: 120
+            color: difficultyCombo.Material.dialogColor
+        }
         onCurrentIndexChanged: {
             if (typeof Controller !== "undefined" && currentIndex !== Controller.difficulty) {
                 Controller.difficulty = currentIndex
