@@ -74,7 +74,8 @@ ApplicationWindow {
         y: 0
         width: appWindow.width
         height: appWindow.height - noticeArea.height - bottomRect.height
-        coveredFrom: bottomRect.y
+        // A notice above the bar covers the list's lower end as the bar does.
+        coveredFrom: noticeArea.height > 0 ? noticeArea.y : bottomRect.y
         contentScale: Math.min(1, appWindow.width / 500, appWindow.height / 660)
         keysEnabled: !appWindow.dialogOpen
         onHintRequested: appWindow.openHint()
