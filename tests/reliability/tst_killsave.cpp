@@ -78,9 +78,14 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
             output += saver.readAllStandardOutput();
         }
         QVERIFY2(output.startsWith("ready\n"), output.constData());
-        // Up to 50 ms after the saver is ready (a save with its lock and fsync takes about
-        // 10 ms): some kills land before its first save, most in the middle of the stream.
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(50000)));
+        // After 0 to 4 reported saves, then up to 8 ms more (about one save, with its lock and
+        // fsync): some kills land before the first save, most in the middle of the stream, on a
+        // fast machine as on a slow or busy one.
+        const int awaited = int(random.bounded(5));
+        while (output.count('\n') - 1 < awaited && saver.waitForReadyRead(10000)) {
+            output += saver.readAllStandardOutput();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(8000)));
         saver.kill();
         QVERIFY(saver.waitForFinished(5000));
         QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
