@@ -33,8 +33,9 @@ Dialog {
     Loader {
         id: content
         active: false
-        width: aboutDialog.availableWidth
-        height: aboutDialog.availableHeight
+        // The content item lies between the title and the buttons; the dialog's available
+        // height does not leave out those two, and a text that tall ran out below the dialog.
+        anchors.fill: parent
         source: "qrc:/AboutContent.qml"
     }
 }

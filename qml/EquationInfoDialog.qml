@@ -25,8 +25,9 @@ Dialog {
     Loader {
         id: textLoader
         active: false
-        width: equationInfoDialog.availableWidth
-        height: equationInfoDialog.availableHeight
+        // The content item lies between the title and the buttons; the dialog's available
+        // height does not leave out those two, and a text that tall ran out below the dialog.
+        anchors.fill: parent
         sourceComponent: Component {
             ScrollView {
                 id: scrollViewEquationInfo

@@ -138,6 +138,7 @@ private:
     QString screenshotPath(const QString &name) const;
     void settle();
     void chooseInCombo(QQuickItem *combo, const QString &entry);
+    void textStaysBetweenTitleAndButtons(QObject *dialog, QQuickItem *scroll);
 
     std::unique_ptr<ScopedWorkingDir> m_workDir;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -603,7 +604,24 @@ void tst_Window::mistakeExplanationDialog() {
     QCOMPARE(scroll->property("contentWidth").toReal(), scroll->width());
     QVERIFY(text->width() <= scroll->width());
     QVERIFY(text->property("contentWidth").toReal() <= scroll->width());
+    CHECKED(textStaysBetweenTitleAndButtons(infoDialog, scroll));
     QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("explanation-long.png")));
+}
+
+// A dialog's scrolling text is shown, and clipped, between its title and its buttons: never
+// under the buttons or below the dialog.
+void tst_Window::textStaysBetweenTitleAndButtons(QObject *dialog, QQuickItem *scroll) {
+    auto *header = qvariant_cast<QQuickItem *>(dialog->property("header"));
+    auto *footer = qvariant_cast<QQuickItem *>(dialog->property("footer"));
+    QVERIFY(header && footer);
+    const auto sceneRect = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QTRY_VERIFY2(sceneRect(scroll).bottom() <= sceneRect(footer).top() + 0.5,
+                 qPrintable(QStringLiteral("text to %1, buttons from %2")
+                                .arg(sceneRect(scroll).bottom())
+                                .arg(sceneRect(footer).top())));
+    QVERIFY(sceneRect(scroll).top() >= sceneRect(header).bottom() - 0.5);
 }
 
 // Opens the selector with a click and clicks the entry, as a learner does.
@@ -681,6 +699,7 @@ void tst_Window::aboutDialogAndEscape() {
     QQuickItem *scroll = about->findChild<QQuickItem *>(QStringLiteral("scrollViewDialog"));
     QVERIFY(scroll);
     QVERIFY(scroll->property("contentHeight").toReal() > scroll->height());
+    CHECKED(textStaysBetweenTitleAndButtons(about, scroll));
     QQuickItem *programText = about->findChild<QQuickItem *>(QStringLiteral("aboutProgramText"));
     QVERIFY(programText);
     // The program's purpose, and no feedback address until the project has a real one.
