@@ -13,35 +13,21 @@
 #include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
+#include "TourSupport.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 
 namespace {
 
 QObject *find(QObject *root, const char *name) {
     return root->findChild<QObject *>(QLatin1String(name), Qt::FindChildrenRecursively);
-}
-
-bool save(QQuickWindow *window, const QString &path) {
-    QTest::qWait(500);
-    const QImage image = window->grabWindow();
-    const bool ok = !image.isNull() && image.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
-
-void click(QQuickWindow *window, QQuickItem *item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 // Opens the explanation dialog the way the window's handlers do.
@@ -61,9 +47,7 @@ void close(QObject *popup) {
 int main(int argc, char *argv[]) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
-    const QString outDir =
-        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    QDir().mkpath(outDir);
+    const QString outDir = Tour::outputFolder(argc, argv);
 
     QTemporaryDir scores;
     const QString previous = QDir::currentPath();
@@ -86,14 +70,14 @@ int main(int argc, char *argv[]) {
             Qt::FindChildrenRecursively));
         if (!wrong)
             return 1;
-        click(window, wrong);
-        ok = save(window, outDir + "/window.png") && ok;
+        Tour::click(window, wrong);
+        ok = Tour::save(window, outDir + "/window.png", 500) && ok;
 
         QObject *combo = find(window, "difficultyCombo");
         if (QObject *popup =
                 combo ? QQmlProperty::read(combo, "popup").value<QObject *>() : nullptr) {
             QMetaObject::invokeMethod(popup, "open");
-            ok = save(window, outDir + "/difficulty.png") && ok;
+            ok = Tour::save(window, outDir + "/difficulty.png", 500) && ok;
             close(popup);
         }
 
@@ -102,12 +86,12 @@ int main(int argc, char *argv[]) {
             return 1;
         explain(info, QCoreApplication::translate("main", "What shall I do?"),
                 c->solveStrategyInfoContent());
-        ok = save(window, outDir + "/hint.png") && ok;
+        ok = Tour::save(window, outDir + "/hint.png", 500) && ok;
         close(info);
         explain(
             info, QCoreApplication::translate("main", "Explanation of the mistake"),
             EquationInfo::mistakeText(MistakeType::SUB_CROSSCHANGE_OPERATOR, QStringLiteral("x")));
-        ok = save(window, outDir + "/explanation.png") && ok;
+        ok = Tour::save(window, outDir + "/explanation.png", 500) && ok;
         close(info);
 
         for (const char *name : {"aboutDialog", "resetDialog"}) {
@@ -115,7 +99,7 @@ int main(int argc, char *argv[]) {
             if (!dialog)
                 return 1;
             QMetaObject::invokeMethod(dialog, "open");
-            ok = save(window, outDir + "/" + QLatin1String(name) + ".png") && ok;
+            ok = Tour::save(window, outDir + "/" + QLatin1String(name) + ".png", 500) && ok;
             close(dialog);
         }
     }

@@ -7,10 +7,10 @@
 #include "model/RandomSource.h"
 
 #include "ControllerTestAccess.h"
+#include "TourSupport.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -29,26 +29,12 @@ QQuickItem *findItem(QObject *root, const QString &name) {
     return root->findChild<QQuickItem *>(name, Qt::FindChildrenRecursively);
 }
 
-void click(QQuickWindow *window, QQuickItem *item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-bool save(QQuickWindow *window, const QString &path) {
-    QTest::qWait(400);
-    const QImage image = window->grabWindow();
-    const bool ok = !image.isNull() && image.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-    return ok;
-}
 } // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QGuiApplication application(argc, argv);
-    const QString outDir =
-        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    QDir().mkpath(outDir);
+    const QString outDir = Tour::outputFolder(argc, argv);
 
     // Scores go to a folder of their own, not to the learner's.
     QTemporaryDir scores;
@@ -79,10 +65,10 @@ int main(int argc, char *argv[]) {
             return 1;
         std::printf("wrong answer: %d, correct: %d\n", ControllerTestAccess::wrongButton(c),
                     ControllerTestAccess::correctButton(c));
-        click(window, wrong);
-        ok = save(window, outDir + "/task.png") && ok;
-        click(window, wrong);
-        ok = save(window, outDir + "/explanation.png") && ok;
+        Tour::click(window, wrong);
+        ok = Tour::save(window, outDir + "/task.png", 400) && ok;
+        Tour::click(window, wrong);
+        ok = Tour::save(window, outDir + "/explanation.png", 400) && ok;
 
         c->setDifficulty(0);
         if (QObject *dialog = root->findChild<QObject *>(QStringLiteral("equationInfoDialog")))
@@ -93,9 +79,9 @@ int main(int argc, char *argv[]) {
             findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::correctButton(c)));
         if (!correct)
             return 1;
-        click(window, correct);
+        Tour::click(window, correct);
         QTest::qWait(1800);
-        ok = save(window, outDir + "/solved.png") && ok;
+        ok = Tour::save(window, outDir + "/solved.png", 400) && ok;
     }
     QDir::setCurrent(previous);
     return ok ? 0 : 1;
