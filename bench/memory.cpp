@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory right after start, beside that of a bare Material window in a process of
 // its own, then over a long session: after 10, 100 and 1,000 solved Hard tasks in one
 // process (and after 300, the figure of a long day), every step drawn and shown in the real

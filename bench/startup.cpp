@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from the start of a process to the swap of its window's first frame, for
 // the program's window (QML compiled ahead of time), the same window with the QML loaded from
 // source, and a bare Material ApplicationWindow as the floor.

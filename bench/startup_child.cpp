@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a window, as the start-up benchmark launches it: prints the monotonic clock
 // in nanoseconds when the window's first frame has been swapped, then quits.
 //   bench_startup_child pelomar   the program's own start-up path and window

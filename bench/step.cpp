@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to show a new step: displayOneMoreStep after a correct answer on Hard tasks, from the
 // call to the swap of the frame that shows it, beside the floor of creating and showing as
 // many plain items from one ready component. The phases of the frame show where the time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the score-file reader: any bytes in "score.json" must be handled without
 // a crash or a sanitizer report; the reader always yields all six counters within range,
 // and what it yields survives a save and a reload unchanged.

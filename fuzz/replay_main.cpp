@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target once on every file of the folders given, without libFuzzer: the
 // seed corpus and the kept findings become a regression test of the ordinary build.
 #include <QByteArray>

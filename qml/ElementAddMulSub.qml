@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
 // Two operands with an operator (or, at the top of an equation, the relation) between

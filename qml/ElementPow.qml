@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
 // A power: the exponent, as large as the base, raised by its own height to its right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
 // A letter. The renderer writes its name into "text" and its colour into "textColor".

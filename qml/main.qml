@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
 import QtQuick.Window 2.2

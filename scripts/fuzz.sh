@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target for the score-file reader with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and fuzzes for N seconds (default 60), starting from the seed
 # corpus and the kept findings. New inputs go to build-fuzz/corpus, not into the source tree;

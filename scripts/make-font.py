@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates pelomar's embedded font, resources/fonts/fonts/Caroni-Regular.ttf.
 
 Caroni is Andika Regular (SIL International, SIL Open Font License 1.1) with two changes:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the README's screenshots in docs/screenshots from the real window under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the learner robot with AddressSanitizer and UndefinedBehaviorSanitizer (CMake preset
 # "asan", folder build-asan) and runs it on the real window under Xvfb.
 #   scripts/robot-asan.sh [ACTIONS]     (default 2000; 50000 for the long run)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds pelomar with its tests (warnings are errors) and runs
 # every test: the score-file reader under libFuzzer, the learner robot built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the whole CTest suite. Window tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a few moments of a task in the real window and saves each as a PNG: a Hard task
 // with a wrong answer marked, the explanation of that mistake, and the stars of a solved
 // equation. Run it under a display (scripts/make-screenshots.sh uses Xvfb).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random equation generator of the Controller: two random operator trees of letter
 // variables, one of whose letters becomes the variable to solve for.
 

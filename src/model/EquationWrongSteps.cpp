@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wrong steps: each imitates one typical learner mistake while moving a term across
 // the relation. Like the correct step they rewrite this equation in place and reuse the
 // existing subtrees; only the operator nodes that the mistake needs are new.

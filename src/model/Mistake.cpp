@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Mistake.h"
 
 bool Mistake::appliesTo(MistakeType mistake, OperatorType type) {

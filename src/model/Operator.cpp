@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Operator.h"
 
 Operator::Operator(OperatorType type, QSharedPointer<Expression> left,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every wrong step the program can offer, over thousands of its own generated tasks: each
 // mistake kind that fits the operator being undone either makes a candidate stamped with its
 // kind or leaves the equation as it was, and no candidate of a step looks like another one.

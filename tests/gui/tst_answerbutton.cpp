@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer button draws its face and shadow itself, without the style's offscreen layers;
 // it must look exactly like the style's own raised button in every state it can be in.
 

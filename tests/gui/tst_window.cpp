@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window (qrc:/main.qml) driven with clicks and keys, with a stand-in
 // Controller that records what the documents call, and a stand-in for the renderer that
 // fills the loaders the way the native side does.

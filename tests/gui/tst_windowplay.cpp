@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the program's real start-up path (Session: window first, then the
 // Controller with its renderer), played through clicks and keys as a learner would,
 // without a look at the Controller's private state.

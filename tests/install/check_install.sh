@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix, validates its desktop entry and
 # AppStream metainfo, and starts the installed program under the current display until its
 # window has been up for a few seconds.

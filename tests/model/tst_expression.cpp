@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression tree and the Equation it builds up: text forms, the operator table,
 // node identity under copying, and the two simplification rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correct solving step and the SolveStrategy it returns.
 
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wrong steps of Equation: one learner mistake per kind, committed on a fresh copy.
 
 #include "TestSupport.h"

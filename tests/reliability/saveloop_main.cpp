@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the score file in a loop until killed: pelomar_saveloop FOLDER.
 #include "SaveLoop.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation renderer against a small stand-in window (RendererFixture.qml) that has
 // the named items it writes into, with the real element documents from the resources.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X display of its own. Window tests run in parallel: on one shared
 # display their windows would take the keyboard focus from one another.
 #   with-display.sh COMMAND [ARGS...]

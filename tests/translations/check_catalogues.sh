@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the committed translation catalogues are not what lupdate makes of the current
 # sources, or when a German, Spanish, French, Italian or Portuguese message is left untranslated.
 #
