@@ -205,7 +205,8 @@ void printRatio(const Run &run, bool verdict) {
     std::printf("  median / floor median = %.2f (target <= 1.5), median %.3f ms (target < 16.7 ms)",
                 floor > 0 ? median / floor : 0.0, median);
     if (verdict) {
-        std::printf(": %s", median <= 1.5 * floor && median < 16.7 ? "target met" : "target MISSED");
+        std::printf(": %s",
+                    median <= 1.5 * floor && median < 16.7 ? "target met" : "target MISSED");
     }
     std::printf("\n");
 }

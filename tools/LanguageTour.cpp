@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
 QObject *find(QObject *root, const char *name) {

@@ -189,7 +189,8 @@ ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
     case ScoreFile::Reading::Complete:
         return Entry::Read;
     case ScoreFile::Reading::Damaged:
-        return moveAside(tr("not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)"));
+        return moveAside(tr("not every counter could be read (each is a whole number from 0 to "
+                            "2147483647, with nothing after them)"));
     case ScoreFile::Reading::Unparsable:
         break;
     }

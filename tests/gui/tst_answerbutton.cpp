@@ -17,7 +17,8 @@
 
 namespace {
 // Both buttons on whole pixels, side by side and far enough apart that their shadows do not
-// meet, so the same pixels belong to the same place of each; the answer button holds an empty formula and no circle.
+// meet, so the same pixels belong to the same place of each; the answer button holds an empty
+// formula and no circle.
 const char kFixture[] = "import QtQuick 2.9\n"
                         "import QtQuick.Window 2.2\n"
                         "import QtQuick.Controls 2.4\n"
