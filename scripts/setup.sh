@@ -12,6 +12,9 @@ PACKAGES=(
     # The QML modules the documents import.
     qml-module-qtquick2 qml-module-qtquick-window2
     qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
+    # The answer history: Qt SQL's SQLite driver. The progress page: Qt Charts and the file
+    # dialog of the export.
+    libqt5sql5-sqlite libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs
     # The score-file fuzzer (libFuzzer comes with clang).
     clang libclang-rt-dev
     # Window tests: a virtual display with OpenGL, and a system font beside the embedded one.
