@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the score-file reader: any bytes in "score.json" must be handled without
-// a crash or a sanitizer report; the reader always yields all six counters within range,
+// a crash or a sanitizer report; the reader always yields all eight counters within range,
 // and what it yields survives a save and a reload unchanged.
 #include "app/ScoreFile.h"
 
@@ -18,7 +18,7 @@ void require(bool condition) {
     }
 }
 
-bool sixValidCounters(const QHash<int, int> &counters) {
+bool allValidCounters(const QHash<int, int> &counters) {
     if (counters.size() != ScoreFile::kDifficulties) {
         return false;
     }
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QHash<int, int> successful;
     const ScoreFile::Reading reading = ScoreFile::parse(content, tried, successful);
 
-    require(sixValidCounters(tried) && sixValidCounters(successful));
+    require(allValidCounters(tried) && allValidCounters(successful));
     if (reading == ScoreFile::Reading::Unparsable) {
         for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
             require(tried.value(difficulty) == 0 && successful.value(difficulty) == 0);

@@ -266,7 +266,7 @@ void Controller::saveScores() {
 }
 
 void Controller::resetScore() {
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
         successfulStepsPerDifficulty.insert(difficulty, 0);
         triedStepsPerDifficulty.insert(difficulty, 0);
     }

@@ -72,17 +72,25 @@ Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int>
     const bool isObject = document.isObject();
     const QJsonObject object = document.object();
     bool complete = isObject && !trailingText;
+    bool olderFile = true;
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        const bool mayBeMissing = difficulty >= kFirstFileDifficulties;
+        const bool absent = mayBeMissing && !object.contains(triedKey(difficulty)) &&
+                            !object.contains(successfulKey(difficulty));
+        olderFile = olderFile && (!mayBeMissing || absent);
         int value = 0;
-        complete = readCounter(object, triedKey(difficulty), value) && complete;
+        complete = (readCounter(object, triedKey(difficulty), value) || absent) && complete;
         tried.insert(difficulty, value);
-        complete = readCounter(object, successfulKey(difficulty), value) && complete;
+        complete = (readCounter(object, successfulKey(difficulty), value) || absent) && complete;
         successful.insert(difficulty, value);
     }
     if (!isObject) {
         return Reading::Unparsable;
     }
-    return complete ? Reading::Complete : Reading::Damaged;
+    if (!complete) {
+        return Reading::Damaged;
+    }
+    return olderFile ? Reading::WithoutExpert : Reading::Complete;
 }
 
 QByteArray serialize(const QHash<int, int> &tried, const QHash<int, int> &successful) {

@@ -131,11 +131,11 @@ bool ScoreStore::load(Counters &tried, Counters &successful) {
         qWarning().noquote() << QStringLiteral("Couldn't open file for reading. %1: %2")
                                     .arg(displayPath(), m_entryProblem);
     }
-    return entry == Entry::Read;
+    return entry == Entry::Read || entry == Entry::ReadOlder;
 }
 
 ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
-    ScoreFile::parse(QByteArray(), tried, successful); // six zeros
+    ScoreFile::parse(QByteArray(), tried, successful); // all zeros
     if (!m_folder.isValid()) {
         m_entryProblem = tr("the folder pelomar was started from cannot be opened");
         return Entry::Blocked;
@@ -188,6 +188,8 @@ ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
     switch (ScoreFile::parse(content, tried, successful)) {
     case ScoreFile::Reading::Complete:
         return Entry::Read;
+    case ScoreFile::Reading::WithoutExpert:
+        return Entry::ReadOlder;
     case ScoreFile::Reading::Damaged:
         return moveAside(tr("not every counter could be read (each is a whole number from 0 to "
                             "2147483647, with nothing after them)"));
@@ -238,12 +240,21 @@ bool ScoreStore::save(Counters &tried, Counters &successful) {
     if (entry == Entry::NotAFile || entry == Entry::Blocked) {
         return fail(m_entryProblem, QString());
     }
+    if (entry == Entry::ReadOlder) {
+        // A program from before Expert rewrote the file and left the Expert counters out: they
+        // still hold what this window saved last.
+        for (int difficulty = ScoreFile::kFirstFileDifficulties;
+             difficulty < ScoreFile::kDifficulties; ++difficulty) {
+            fileTried[difficulty] = m_savedTried.value(difficulty, 0);
+            fileSuccessful[difficulty] = m_savedSuccessful.value(difficulty, 0);
+        }
+    }
     Counters mergedTried;
     Counters mergedSuccessful;
     for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
         const qint64 nowTried = tried.value(difficulty, 0);
         const qint64 nowSuccessful = successful.value(difficulty, 0);
-        if (entry == Entry::Read && !m_replace) {
+        if ((entry == Entry::Read || entry == Entry::ReadOlder) && !m_replace) {
             mergedTried[difficulty] = ScoreFile::saturatedSum(
                 fileTried.value(difficulty), nowTried - m_savedTried.value(difficulty, 0));
             mergedSuccessful[difficulty] =

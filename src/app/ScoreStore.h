@@ -24,9 +24,9 @@ public:
     explicit ScoreStore(QObject *parent = nullptr);
     ~ScoreStore() override;
 
-    // Sets all six counters from the file (0 for each one that could not be read). True when
-    // the file held six valid counters; false when there was none, or it had to be moved
-    // aside or could not be read.
+    // Sets all counters from the file (0 for each one that could not be read). True when the
+    // file held valid counters (an older file without the Expert ones included); false when
+    // there was none, or it had to be moved aside or could not be read.
     bool load(Counters &tried, Counters &successful);
     // Saves the counters merged with what other windows saved meanwhile and hands back the
     // merged counters. False, with `problem` set and a warning written, when it failed; the
@@ -48,7 +48,8 @@ signals:
 private:
     enum class Entry {
         Missing,    // no score.json
-        Read,       // a score file with six valid counters
+        Read,       // a score file with all its counters valid
+        ReadOlder,  // the same from before Expert: its two counters are not in the file
         MovedAside, // unreadable: renamed aside, the counters that could be read are kept
         NotAFile,   // a folder, FIFO, device or socket: left alone, never written
         Blocked,    // unreadable and it could not be moved aside: never written

@@ -17,7 +17,8 @@
 
 namespace {
 const QByteArray kSavedScores = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"40",
-    "successfulSteps1":"30","triedSteps2":"2","successfulSteps2":"1"})";
+    "successfulSteps1":"30","triedSteps2":"2","successfulSteps2":"1","triedSteps3":"9",
+    "successfulSteps3":"6"})";
 
 void writeScoreFile(const ScopedWorkingDir &dir, const QByteArray &content) {
     QFile file(dir.filePath("score.json"));
@@ -36,7 +37,7 @@ QJsonObject readScoreFile(const ScopedWorkingDir &dir) {
 QJsonObject allScores(const QString &value) {
     QJsonObject object;
     for (const char *key : {"triedSteps0", "successfulSteps0", "triedSteps1", "successfulSteps1",
-                            "triedSteps2", "successfulSteps2"}) {
+                            "triedSteps2", "successfulSteps2", "triedSteps3", "successfulSteps3"}) {
         object.insert(QLatin1String(key), value);
     }
     return object;
@@ -201,6 +202,9 @@ void TestController::difficultySelectsTheCounters() {
     QCOMPARE(c->triedSteps(), 2);
     c->setDifficulty(1);
     QCOMPARE(c->triedSteps(), 41);
+    c->setDifficulty(3);
+    QCOMPARE(c->triedSteps(), 9);
+    QCOMPARE(c->successfulSteps(), 6);
 
     // An unknown difficulty keeps counters of its own, starting at 0.
     c->setDifficulty(7);
@@ -235,8 +239,10 @@ void TestController::resetScoreZeroesAndSignals() {
 
     QCOMPARE(tried.count(), 1);
     QCOMPARE(successful.count(), 1);
-    QCOMPARE(c->triedSteps(), 0);
-    QCOMPARE(c->successfulSteps(), 0);
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        QCOMPARE(ControllerTestAccess::tried(c).value(difficulty, -1), 0);
+        QCOMPARE(ControllerTestAccess::successful(c).value(difficulty, -1), 0);
+    }
     QCOMPARE(c->solvedEquations(), 3);
     QCOMPARE(readScoreFile(dir), allScores("0"));
     // Unknown members vanish with the next save.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScoreFile.h"
+#include "app/ScoreStore.h"
 
 #include "TestSupport.h"
 
@@ -23,6 +24,7 @@ private slots:
     void parseCases();
     void serializedLayoutIsIndentedWithSortedKeys();
     void savedCountersReadBack();
+    void olderProgramBetweenSavesKeepsTheExpertCounters();
     void sumsSaturate_data();
     void sumsSaturate();
     void readOnlyFolder_data();
@@ -36,44 +38,61 @@ void TestScoreFile::parseCases_data() {
     QTest::addColumn<Counters>("successful");
 
     const auto complete = ScoreFile::Reading::Complete;
+    const auto older = ScoreFile::Reading::WithoutExpert;
     const auto damaged = ScoreFile::Reading::Damaged;
     const auto unparsable = ScoreFile::Reading::Unparsable;
-    const Counters zeros{{0, 0}, {1, 0}, {2, 0}};
-    const Counters allTried{{0, 7}, {1, 4}, {2, 2}};
-    const Counters allSuccessful{{0, 5}, {1, 3}, {2, 1}};
-    const QByteArray all = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
+    const Counters zeros{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    const Counters allTried{{0, 7}, {1, 4}, {2, 2}, {3, 0}};
+    const Counters allSuccessful{{0, 5}, {1, 3}, {2, 1}, {3, 0}};
+    // A file as the program wrote it before Expert existed: six members.
+    const QByteArray six = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
         "successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"1"})";
-    QTest::newRow("all six") << all << complete << allTried << allSuccessful;
+    QTest::newRow("all eight") << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5",
+        "triedSteps1":"4","successfulSteps1":"3","triedSteps2":"2","successfulSteps2":"1",
+        "triedSteps3":"12","successfulSteps3":"9"})")
+                               << complete << Counters{{0, 7}, {1, 4}, {2, 2}, {3, 12}}
+                               << Counters{{0, 5}, {1, 3}, {2, 1}, {3, 9}};
+    QTest::newRow("six, from before Expert") << six << older << allTried << allSuccessful;
     QTest::newRow("any order, extra member")
         << QByteArray(R"({"x":1,"successfulSteps2":"1","triedSteps2":"2","successfulSteps1":"3",
             "triedSteps1":"4","successfulSteps0":"5","triedSteps0":"7"})")
-        << complete << allTried << allSuccessful;
+        << older << allTried << allSuccessful;
     QTest::newRow("JSON integers, as a hand-edited file has them")
         << QByteArray(R"({"triedSteps0":7,"successfulSteps0":5,"triedSteps1":4.0,
-            "successfulSteps1":"3","triedSteps2":2,"successfulSteps2":1})")
+            "successfulSteps1":"3","triedSteps2":2,"successfulSteps2":1,"triedSteps3":0,
+            "successfulSteps3":"0"})")
         << complete << allTried << allSuccessful;
     QTest::newRow("the largest count")
         << QByteArray(R"({"triedSteps0":"2147483647","successfulSteps0":2147483647,
-            "triedSteps1":"0","successfulSteps1":"0","triedSteps2":"007","successfulSteps2":"1"})")
-        << complete << Counters{{0, 2147483647}, {1, 0}, {2, 7}}
-        << Counters{{0, 2147483647}, {1, 0}, {2, 1}};
+            "triedSteps1":"0","successfulSteps1":"0","triedSteps2":"007","successfulSteps2":"1",
+            "triedSteps3":"2147483647","successfulSteps3":"1"})")
+        << complete << Counters{{0, 2147483647}, {1, 0}, {2, 7}, {3, 2147483647}}
+        << Counters{{0, 2147483647}, {1, 0}, {2, 1}, {3, 1}};
     // Each invalid counter reads as 0; every valid one keeps its value.
     QTest::newRow("invalid counters")
         << QByteArray(R"({"triedSteps0":"abc","successfulSteps0":"5","triedSteps1":"-4",
             "successfulSteps1":"2147483648","triedSteps2":2.5,"successfulSteps2":" 1"})")
-        << damaged << Counters{{0, 0}, {1, 0}, {2, 0}} << Counters{{0, 5}, {1, 0}, {2, 0}};
+        << damaged << zeros << Counters{{0, 5}, {1, 0}, {2, 0}, {3, 0}};
     QTest::newRow("wrong types")
         << QByteArray(R"({"triedSteps0":true,"successfulSteps0":null,"triedSteps1":["4"],
             "successfulSteps1":{"v":"3"},"triedSteps2":"2","successfulSteps2":"1"})")
-        << damaged << Counters{{0, 0}, {1, 0}, {2, 2}} << Counters{{0, 0}, {1, 0}, {2, 1}};
+        << damaged << Counters{{0, 0}, {1, 0}, {2, 2}, {3, 0}}
+        << Counters{{0, 0}, {1, 0}, {2, 1}, {3, 0}};
     QTest::newRow("missing successfulSteps2")
         << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
             "successfulSteps1":"3","triedSteps2":"2"})")
-        << damaged << allTried << Counters{{0, 5}, {1, 3}, {2, 0}};
+        << damaged << allTried << Counters{{0, 5}, {1, 3}, {2, 0}, {3, 0}};
+    // No version writes one Expert counter without the other.
+    QTest::newRow("only triedSteps3")
+        << six.left(six.size() - 1) + R"(,"triedSteps3":"12"})" << damaged
+        << Counters{{0, 7}, {1, 4}, {2, 2}, {3, 12}} << allSuccessful;
+    QTest::newRow("an invalid Expert counter")
+        << six.left(six.size() - 1) + R"(,"triedSteps3":"12","successfulSteps3":"x"})" << damaged
+        << Counters{{0, 7}, {1, 4}, {2, 2}, {3, 12}} << allSuccessful;
     QTest::newRow("text after the object")
-        << all + "\nsaved by hand on Monday" << damaged << allTried << allSuccessful;
+        << six + "\nsaved by hand on Monday" << damaged << allTried << allSuccessful;
     QTest::newRow("a NUL byte after the object")
-        << all + QByteArray("\0\0", 2) << damaged << allTried << allSuccessful;
+        << six + QByteArray("\0\0", 2) << damaged << allTried << allSuccessful;
     QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << unparsable << zeros
                                  << zeros;
     QTest::newRow("a NUL byte inside")
@@ -89,8 +108,8 @@ void TestScoreFile::parseCases() {
     QFETCH(Counters, tried);
     QFETCH(Counters, successful);
 
-    Counters readTried{{0, 99}, {1, 99}, {2, 99}};
-    Counters readSuccessful{{0, 99}, {1, 99}, {2, 99}};
+    Counters readTried{{0, 99}, {1, 99}, {2, 99}, {3, 99}};
+    Counters readSuccessful{{0, 99}, {1, 99}, {2, 99}, {3, 99}};
     QCOMPARE(ScoreFile::parse(content, readTried, readSuccessful), reading);
     QCOMPARE(readTried, tried);
     QCOMPARE(readSuccessful, successful);
@@ -103,20 +122,50 @@ void TestScoreFile::serializedLayoutIsIndentedWithSortedKeys() {
                                 "    \"successfulSteps0\": \"10\",\n"
                                 "    \"successfulSteps1\": \"1\",\n"
                                 "    \"successfulSteps2\": \"0\",\n"
+                                "    \"successfulSteps3\": \"0\",\n"
                                 "    \"triedSteps0\": \"12\",\n"
                                 "    \"triedSteps1\": \"0\",\n"
-                                "    \"triedSteps2\": \"3\"\n"
+                                "    \"triedSteps2\": \"3\",\n"
+                                "    \"triedSteps3\": \"0\"\n"
                                 "}\n";
     QCOMPARE(text, expected);
 }
 
 void TestScoreFile::savedCountersReadBack() {
     ScopedWorkingDir dir;
-    const Counters tried{{0, 31}, {1, 0}, {2, 2147483647}};
-    const Counters successful{{0, 17}, {1, 0}, {2, 99999}};
+    const Counters tried{{0, 31}, {1, 0}, {2, 2147483647}, {3, 40}};
+    const Counters successful{{0, 17}, {1, 0}, {2, 99999}, {3, 38}};
     QVERIFY(ScoreFile::write(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
 
     QFile file(dir.filePath("score.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Counters readTried;
+    Counters readSuccessful;
+    QCOMPARE(ScoreFile::parse(file.readAll(), readTried, readSuccessful),
+             ScoreFile::Reading::Complete);
+    QCOMPARE(readTried, tried);
+    QCOMPARE(readSuccessful, successful);
+}
+
+// A pelomar from before Expert in the same folder rewrites the file with its six counters;
+// the Expert counters this window saved are not lost with the next save.
+void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath("score.json");
+    ScoreStore store;
+    Counters tried{{0, 1}, {1, 0}, {2, 0}, {3, 20}};
+    Counters successful{{0, 1}, {1, 0}, {2, 0}, {3, 15}};
+    QVERIFY(store.save(tried, successful));
+
+    // The older program answered one more step at Easy.
+    QVERIFY(ScoreFile::write(path, R"({"triedSteps0":"2","successfulSteps0":"1","triedSteps1":"0",
+        "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})"));
+    tried[3] += 2;
+    successful[3] += 1;
+    QVERIFY(store.save(tried, successful));
+    QCOMPARE(tried, (Counters{{0, 2}, {1, 0}, {2, 0}, {3, 22}}));
+    QCOMPARE(successful, (Counters{{0, 1}, {1, 0}, {2, 0}, {3, 16}}));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     Counters readTried;
     Counters readSuccessful;

@@ -3,6 +3,7 @@
 // the real program (application, window, Controller) in a process of its own, in a fresh
 // folder, and checks the counters it shows and what is on disk afterwards.
 #include "app/Controller.h"
+#include "app/ScoreFile.h"
 #include "app/Session.h"
 
 #include "ControllerTestAccess.h"
@@ -23,15 +24,16 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-using CounterList = QList<int>; // tried 0, successful 0, tried 1, successful 1, tried 2, ...
+using CounterList = QList<int>; // tried 0, successful 0, tried 1, successful 1, ..., tried 3, ...
 
 namespace {
 const char *const kStartUp = "--start-up";
 
+// Six members, as the program wrote them before Expert: a complete file all the same.
 const QByteArray kComplete = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
     "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})";
-const CounterList kCompleteCounters{7, 5, 4, 3, 12, 9};
-const CounterList kZeros{0, 0, 0, 0, 0, 0};
+const CounterList kCompleteCounters{7, 5, 4, 3, 12, 9, 0, 0};
+const CounterList kZeros{0, 0, 0, 0, 0, 0, 0, 0};
 
 // The child: start the program in the working folder, print the counters it holds, quit.
 int startUpAndReport(int argc, char **argv) {
@@ -43,7 +45,7 @@ int startUpAndReport(int argc, char **argv) {
     }
     const Controller *c = session.controller();
     QStringList counts;
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
         counts << QString::number(ControllerTestAccess::tried(c).value(difficulty, -1))
                << QString::number(ControllerTestAccess::successful(c).value(difficulty, -1));
     }
@@ -62,17 +64,17 @@ void writeBytes(const QString &path, const QByteArray &content) {
     QCOMPARE(file.write(content), qint64(content.size()));
 }
 
-// The six counters of a score file as the program wrote it (strings, nothing else).
+// The counters of a score file as the program wrote it (strings, nothing else).
 CounterList writtenCounters(const QString &path) {
     const QJsonObject object = QJsonDocument::fromJson(readBytes(path)).object();
     CounterList counts;
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
         for (const char *key : {"triedSteps%1", "successfulSteps%1"}) {
             const QJsonValue value = object.value(QString::fromLatin1(key).arg(difficulty));
             counts << (value.isString() ? value.toString().toInt() : -1);
         }
     }
-    return object.size() == 6 ? counts : CounterList{};
+    return object.size() == 2 * ScoreFile::kDifficulties ? counts : CounterList{};
 }
 } // namespace
 
@@ -92,20 +94,25 @@ void TestScoreStart::kindsAndContents_data() {
     const QByteArray numbers = R"({"triedSteps0":10,"successfulSteps0":8,"triedSteps1":0,
         "successfulSteps1":0,"triedSteps2":3,"successfulSteps2":1})";
     QTest::newRow("as written") << "file" << kComplete << kCompleteCounters << false;
-    QTest::newRow("JSON numbers") << "file" << numbers << CounterList{10, 8, 0, 0, 3, 1} << false;
+    QTest::newRow("as written, with Expert")
+        << "file" << kComplete.left(kComplete.size() - 1) + R"(,"triedSteps3":"30",
+            "successfulSteps3":"21"})"
+        << CounterList{7, 5, 4, 3, 12, 9, 30, 21} << false;
+    QTest::newRow("JSON numbers") << "file" << numbers << CounterList{10, 8, 0, 0, 3, 1, 0, 0}
+                                  << false;
     QTest::newRow("one member missing")
         << "file" << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
             "successfulSteps1":"3","triedSteps2":"12"})")
-        << CounterList{7, 5, 4, 3, 12, 0} << true;
+        << CounterList{7, 5, 4, 3, 12, 0, 0, 0} << true;
     QTest::newRow("a counter out of range")
         << "file" << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"-4",
             "successfulSteps1":"3","triedSteps2":"2147483648","successfulSteps2":"9"})")
-        << CounterList{7, 5, 0, 3, 0, 9} << true;
+        << CounterList{7, 5, 0, 3, 0, 9, 0, 0} << true;
     QTest::newRow("the largest counter")
         << "file"
         << QByteArray(R"({"triedSteps0":"2147483647","successfulSteps0":"5","triedSteps1":"4",
             "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})")
-        << CounterList{2147483647, 5, 4, 3, 12, 9} << false;
+        << CounterList{2147483647, 5, 4, 3, 12, 9, 0, 0} << false;
     QTest::newRow("empty file") << "file" << QByteArray() << kZeros << true;
     QTest::newRow("text after the object")
         << "file" << kComplete + "\nremember to ask about fractions\n"

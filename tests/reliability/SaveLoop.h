@@ -21,8 +21,8 @@ namespace SaveLoop {
 // The file that save number n writes: every member follows from n, so a file that mixes two
 // saves or lost its end cannot pass for a complete one.
 inline void countersOf(int n, QHash<int, int> &tried, QHash<int, int> &successful) {
-    tried = {{0, n}, {1, 2 * n + 1}, {2, 3 * n + 2}};
-    successful = {{0, n / 2}, {1, n / 3 + 7}, {2, n / 5 + 11}};
+    tried = {{0, n}, {1, 2 * n + 1}, {2, 3 * n + 2}, {3, 4 * n + 3}};
+    successful = {{0, n / 2}, {1, n / 3 + 7}, {2, n / 5 + 11}, {3, n / 7 + 13}};
 }
 
 inline QByteArray contentOf(int n) {

@@ -40,10 +40,11 @@ int killRounds() {
     return ok && rounds > 0 ? rounds : 250;
 }
 
-bool hasExactlyTheSixStringMembers(const QByteArray &content) {
+bool hasExactlyTheEightStringMembers(const QByteArray &content) {
     const QJsonObject object = QJsonDocument::fromJson(content).object();
     const QSet<QString> expected{"triedSteps0",      "successfulSteps0", "triedSteps1",
-                                 "successfulSteps1", "triedSteps2",      "successfulSteps2"};
+                                 "successfulSteps1", "triedSteps2",      "successfulSteps2",
+                                 "triedSteps3",      "successfulSteps3"};
     if (object.size() != expected.size()) {
         return false;
     }
@@ -122,7 +123,7 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
                                   .arg(QString::fromUtf8(content));
         QVERIFY2(number == reported || number == reported + 1, qPrintable(where));
         QVERIFY2(content == SaveLoop::contentOf(number), qPrintable(where));
-        QVERIFY2(hasExactlyTheSixStringMembers(content), qPrintable(where));
+        QVERIFY2(hasExactlyTheEightStringMembers(content), qPrintable(where));
         if (number == reported + 1) {
             ++unreported;
         }

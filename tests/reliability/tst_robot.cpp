@@ -159,7 +159,7 @@ QString TestRobot::checkState() const {
     if (ScoreFile::parse(file.readAll(), tried, successful) != ScoreFile::Reading::Complete) {
         return QStringLiteral("score.json does not read back");
     }
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
         const int t = Access::tried(c).value(difficulty, 0);
         const int s = Access::successful(c).value(difficulty, 0);
         if (tried.value(difficulty) != t || successful.value(difficulty) != s) {

@@ -127,7 +127,7 @@ void writeFile(const QString &path, const QByteArray &content) {
 // The file holds exactly the counters of the Controller at difficulty 2.
 bool holdsCounters(const QString &path, const Controller &c) {
     const QJsonObject object = readObject(path);
-    return object.size() == 6 &&
+    return object.size() == 8 &&
            object.value("triedSteps2").toString() == QString::number(c.triedSteps()) &&
            object.value("successfulSteps2").toString() == QString::number(c.successfulSteps());
 }

@@ -22,11 +22,12 @@ const char *const kAnswer = "--answer";
 constexpr int kPrograms = 3;
 constexpr int kAnswersEach = 150;
 
-// The child: answers at difficulty 2 as fast as it can, two wrong answers to one right one,
-// and prints what it counted itself.
-int answerAndReport(int answers) {
+// The child: answers at the given difficulty as fast as it can, two wrong answers to one
+// right one, and prints what it counted itself.
+int answerAndReport(int answers, int difficulty) {
     Controller c(nullptr);
-    c.setDifficulty(2);
+    c.setDifficulty(difficulty);
+    c.startANewTask();
     int tried = 0;
     int successful = 0;
     for (int i = 0; i < answers; ++i) {
@@ -62,7 +63,9 @@ void TestTwoWindows::programsInOneFolderAddUp() {
     {
         QFile file(score);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ScoreFile::serialize({{0, 7}, {1, 4}, {2, 100}}, {{0, 5}, {1, 3}, {2, 60}}));
+        // The six counters of a file from before Expert: the Expert answers join them.
+        file.write(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
+            "successfulSteps1":"3","triedSteps2":"100","successfulSteps2":"60"})");
     }
 
     std::vector<std::unique_ptr<QProcess>> programs;
@@ -70,20 +73,23 @@ void TestTwoWindows::programsInOneFolderAddUp() {
         programs.push_back(std::make_unique<QProcess>());
         programs.back()->setWorkingDirectory(dir.path());
         programs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        programs.back()->start(QCoreApplication::applicationFilePath(),
-                               {kAnswer, QString::number(kAnswersEach)});
+        programs.back()->start(
+            QCoreApplication::applicationFilePath(),
+            {kAnswer, QString::number(kAnswersEach), QString::number(2 + i % 2)});
     }
-    int tried = 0;
-    int successful = 0;
-    for (auto &program : programs) {
+    // Programs 0 and 2 answer at Hard, program 1 at Expert.
+    int tried[4] = {};
+    int successful[4] = {};
+    for (int i = 0; i < kPrograms; ++i) {
+        auto &program = programs.at(size_t(i));
         QVERIFY(program->waitForFinished(300000));
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         const QList<QByteArray> words = program->readAllStandardOutput().trimmed().split(' ');
         QCOMPARE(words.size(), 3);
         QCOMPARE(words.at(1).toInt(), kAnswersEach);
-        tried += words.at(1).toInt();
-        successful += words.at(2).toInt();
+        tried[2 + i % 2] += words.at(1).toInt();
+        successful[2 + i % 2] += words.at(2).toInt();
     }
 
     QFile file(score);
@@ -92,8 +98,9 @@ void TestTwoWindows::programsInOneFolderAddUp() {
     QHash<int, int> fileSuccessful;
     QCOMPARE(ScoreFile::parse(file.readAll(), fileTried, fileSuccessful),
              ScoreFile::Reading::Complete);
-    QCOMPARE(fileTried, (QHash<int, int>{{0, 7}, {1, 4}, {2, 100 + tried}}));
-    QCOMPARE(fileSuccessful, (QHash<int, int>{{0, 5}, {1, 3}, {2, 60 + successful}}));
+    QCOMPARE(fileTried, (QHash<int, int>{{0, 7}, {1, 4}, {2, 100 + tried[2]}, {3, tried[3]}}));
+    QCOMPARE(fileSuccessful,
+             (QHash<int, int>{{0, 5}, {1, 3}, {2, 60 + successful[2]}, {3, successful[3]}}));
     // Nothing was taken for unreadable, and no lock is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"score.json"});
@@ -101,8 +108,8 @@ void TestTwoWindows::programsInOneFolderAddUp() {
 
 int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kAnswer) == 0) {
-        return answerAndReport(QByteArray(argv[2]).toInt());
+    if (argc == 4 && qstrcmp(argv[1], kAnswer) == 0) {
+        return answerAndReport(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
     }
     TestTwoWindows test;
     return QTest::qExec(&test, argc, argv);
