@@ -7,7 +7,7 @@
 //                                 what the style and the text cost before any content
 #include "app/Session.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
     const bool controls = std::strcmp(variant, "controls") == 0;
     // As in runPelomar.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
 
     std::unique_ptr<Session> session;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -93,5 +93,5 @@ int main(int argc, char **argv) {
         return 1;
     }
     reportFirstFrame(window);
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }

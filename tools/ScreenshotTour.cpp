@@ -10,8 +10,8 @@
 #include "ControllerTestAccess.h"
 #include "TourSupport.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -34,7 +34,7 @@ QQuickItem *findItem(QObject *root, const QString &name) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     const QString outDir = Tour::outputFolder(argc, argv);
 
     // Scores go to a folder of their own, not to the learner's.

@@ -5,8 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/Controller.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -75,7 +75,8 @@ int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
         qputenv("QT_QPA_PLATFORM", "minimal");
     }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication application(argc, argv);
+    // A QApplication, not a QGuiApplication: the progress chart draws with Graphics View.
+    QApplication application(argc, argv);
     // The application object has taken its own options (-platform, -reverse, ...) out.
     const CommandLineRequest request = parseCommandLine(QCoreApplication::arguments());
     if (!request.openWindow) {
@@ -87,5 +88,5 @@ int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
     if (!session.hasWindow()) {
         return -1;
     }
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }
