@@ -56,8 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries come from dpkg-shlibdeps; the QML modules are loaded at run time,
 # which it cannot see: Quick, Controls 2 (Material style) and its templates, Controls 1,
-# and Window, which ApplicationWindow builds on.
+# and Window, which ApplicationWindow builds on; Qt Charts and the file dialog of the progress
+# page. Qt SQL loads its SQLite driver at run time as well.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls")
+    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, libqt5sql5-sqlite")
 include(CPack)

@@ -2,14 +2,20 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.4
 
-// A line above the bottom bar while the scores cannot be saved, saying why; it goes away with
-// the next save that works. It never takes a click or the keyboard from the task.
+// A line above the bottom bar while the scores or the answer history cannot be saved, saying
+// why (the scores first); it goes away with the next save that works. It never takes a click
+// or the keyboard from the task.
 Rectangle {
     id: notice
     objectName: "saveNotice"
 
-    readonly property string problem: typeof ScoreStore !== "undefined" && ScoreStore
-                                      ? ScoreStore.problem : ""
+    readonly property string scoreProblem: typeof ScoreStore !== "undefined" && ScoreStore
+                                           ? ScoreStore.problem : ""
+    readonly property string historyProblem: typeof History !== "undefined" && History
+                                             ? History.problem : ""
+    readonly property string problem: [scoreProblem, historyProblem].filter(function (text) {
+        return text !== ""
+    }).join("\n")
 
     visible: problem !== ""
     height: visible ? message.implicitHeight + 12 : 0

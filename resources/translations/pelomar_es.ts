@@ -229,6 +229,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryDatabase</name>
+    <message>
+        <source>it was made by a newer version of pelomar</source>
+        <translation>lo creó una versión más reciente de pelomar</translation>
+    </message>
+    <message>
+        <source>the folder pelomar was started from cannot be opened</source>
+        <translation>no se puede abrir la carpeta desde la que se inició pelomar</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>el controlador SQLite de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>pelomar-history.sqlite is not a file</source>
+        <translation>pelomar-history.sqlite no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
+        <translation>está dañado (%1) y no se puede apartar (%2)</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <translation>su carpeta ya no existe</translation>
+    </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>otra ventana de pelomar está guardando</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>pelomar-history.sqlite is read-only</source>
+        <translation>pelomar-history.sqlite es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>el sistema se ha negado a escribirlo</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1.</source>
+        <translation>No se puede guardar el historial de tus respuestas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>

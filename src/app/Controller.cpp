@@ -2,6 +2,7 @@
 #include "app/Controller.h"
 
 #include "app/AppLog.h"
+#include "app/EquationText.h"
 #include "app/ScoreFile.h"
 #include "explain/EquationInfo.h"
 #include "model/RandomSource.h"
@@ -164,6 +165,9 @@ void Controller::prepareChoices() {
         mistakeTypeByButton.insert(i, static_cast<int>(candidates.at(i)->mistakeType()));
     }
     renderer->showChoices(candidates);
+    stepShown.start();
+    stepAnswered = false;
+    hintOpenedOnStep = false;
 }
 
 QList<QSharedPointer<Equation>>
@@ -217,6 +221,26 @@ void Controller::buttonClicked(int number) {
     emit triedStepsChanged();
     emit successfulStepsChanged();
     saveScores();
+    recordAnswer(number);
+}
+
+void Controller::recordAnswer(int number) {
+    AnswerRecord answer;
+    answer.answeredAt = QDateTime::currentDateTimeUtc();
+    answer.difficulty = m_difficulty;
+    answer.equation = EquationText::display(*currentEquation());
+    if (m_currentSolveStrategy) {
+        answer.solveType = m_currentSolveStrategy->solveType();
+    }
+    if (number != correctButton) {
+        answer.mistake = static_cast<MistakeType>(mistakeTypeByButton.value(number, 0));
+    }
+    answer.firstAnswer = !stepAnswered;
+    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
+    answer.hintOpened = hintOpenedOnStep;
+    stepAnswered = true;
+    // A history that cannot be written says so in the window; play goes on regardless.
+    history.record(answer);
 }
 
 void Controller::displayOneMoreStep() {
@@ -283,6 +307,8 @@ QString Controller::mistakeInfoContent(int buttonNumber) {
 }
 
 QString Controller::solveStrategyInfoContent() {
+    // Only the hint asks for this text.
+    hintOpenedOnStep = true;
     return EquationInfo::solveStrategyText(m_currentSolveStrategy);
 }
 

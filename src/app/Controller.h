@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/HistoryDatabase.h"
 #include "app/ScoreStore.h"
 #include "explain/MistakePool.h"
 #include "model/Equation.h"
 #include "model/SolveStrategy.h"
 #include "model/Variable.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -81,12 +83,15 @@ public:
 
     // The score file and why its last save failed, for the window's notice.
     ScoreStore *scoreStore() { return &scores; }
+    // Every answer, beside the score file.
+    HistoryDatabase *historyDatabase() { return &history; }
 
 private:
     friend class ControllerTestAccess;
 
     QSharedPointer<Equation> currentEquation() const { return steps.last(); }
     void countAnswer(QHash<int, int> &counters);
+    void recordAnswer(int number);
     void prepareChoices();
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
@@ -119,4 +124,9 @@ private:
     // Found at construction: the folder the program was started from.
     ScoreStore scores;
     QTimer retryTimer;
+    HistoryDatabase history{scores.folder()};
+    // What the history records of the step on display besides the answer itself.
+    QElapsedTimer stepShown;
+    bool stepAnswered = false;
+    bool hintOpenedOnStep = false;
 };

@@ -41,6 +41,8 @@ public:
     QString problem() const { return m_problem; }
     // The file's path for messages.
     QString displayPath() const;
+    // The folder the file is in, for the files that live beside it.
+    const ScoreFolder &folder() const { return m_folder; }
 
 signals:
     void problemChanged();

@@ -38,6 +38,8 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
     m_controller = std::make_unique<Controller>(m_engine.get());
     m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"),
                                                 m_controller->scoreStore());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("History"),
+                                                m_controller->historyDatabase());
     m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
 }
 
@@ -48,6 +50,7 @@ Session::~Session() {
     if (m_controller) {
         m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), QVariant());
         m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"), QVariant());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("History"), QVariant());
     }
     m_controller.reset();
     m_engine.reset();

@@ -55,6 +55,12 @@ while read -r soname; do
     needs "$(owner "$library")" "$library"
 done < <(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
 
+# Qt SQL loads its SQLite driver only at the first recorded answer: its package must be named too.
+if grep -q 'libQt5Sql' <<<"$libraries"; then
+    plugins=$(qmake -query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt5/plugins)
+    needs "$(owner "$plugins/sqldrivers/libqsqlite.so")" "the SQLite driver of Qt SQL"
+fi
+
 # Started from the unpacked package, in a folder of its own; once its window is up, the QML
 # modules it has loaded must come from packages named in Depends.
 mkdir "$work/run"

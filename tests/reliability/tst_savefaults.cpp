@@ -175,8 +175,10 @@ void TestSaveFaults::scoreFileIsAFolder() {
     QCOMPARE(c.successfulSteps(), added.successful);
     QCOMPARE(writeWarnings(), 1 + added.tried);
     QVERIFY(QFileInfo(dir.filePath("score.json")).isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"score.json"});
+    QCOMPARE(
+        QDir(dir.path())
+            .entryList({"score.json*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"score.json"});
 
     QVERIFY(QDir(dir.path()).rmdir("score.json"));
     const Counts more = answer(c, 1);
@@ -274,6 +276,9 @@ void TestSaveFaults::scoreFileOnAFullFileSystem() {
         QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
     }
 
+    // The answer history would take the room that is made below; here only the score file
+    // is to be written.
+    QVERIFY(QDir(dir.path()).mkdir("pelomar-history.sqlite"));
     Controller c(nullptr);
     QCOMPARE(writeWarnings(), 0);
     c.setDifficulty(2);

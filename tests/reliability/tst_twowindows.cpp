@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several programs answering at once in one folder: every answer of each of them ends up in
-// "score.json", none overwrites another's.
+// "score.json" and in the answer history, none overwrites another's.
 #include "app/Controller.h"
 #include "app/ScoreFile.h"
 
@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,9 +103,22 @@ void TestTwoWindows::programsInOneFolderAddUp() {
     QCOMPARE(fileTried, (QHash<int, int>{{0, 7}, {1, 4}, {2, 100 + tried[2]}, {3, tried[3]}}));
     QCOMPARE(fileSuccessful,
              (QHash<int, int>{{0, 5}, {1, 3}, {2, 60 + successful[2]}, {3, successful[3]}}));
-    // Nothing was taken for unreadable, and no lock is left behind.
+    {
+        QSqlDatabase history = QSqlDatabase::addDatabase("QSQLITE", "history");
+        history.setDatabaseName(dir.filePath("pelomar-history.sqlite"));
+        QVERIFY(history.open());
+        QSqlQuery rows(history);
+        QVERIFY(
+            rows.exec("SELECT count(*), sum(difficulty = 2), sum(difficulty = 3) FROM answers") &&
+            rows.next());
+        QCOMPARE(rows.value(0).toInt(), tried[2] + tried[3]);
+        QCOMPARE(rows.value(1).toInt(), tried[2]);
+        QCOMPARE(rows.value(2).toInt(), tried[3]);
+    }
+    QSqlDatabase::removeDatabase("history");
+    // Nothing was taken for unreadable, and no lock or journal is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"score.json"});
+             (QStringList{"pelomar-history.sqlite", "score.json"}));
 }
 
 int main(int argc, char **argv) {
