@@ -142,7 +142,8 @@ void Controller::startANewTask() {
         leftDepth = 2;
         rightDepth = 2;
     }
-    steps.append(generateEquation(leftDepth, rightDepth));
+    steps.append(m_difficulty == 3 ? generateExpertEquation()
+                                   : generateEquation(leftDepth, rightDepth));
 
     renderer->setHighlight(unknownVariable, QColor(Qt::red));
     renderer->showSteps(steps);

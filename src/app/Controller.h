@@ -97,6 +97,8 @@ private:
                                                          int maximum);
 
     QSharedPointer<Equation> generateEquation(int leftDepth, int rightDepth);
+    // Difficulty 3: Hard's size with squares and square roots (ControllerExpert.cpp).
+    QSharedPointer<Equation> generateExpertEquation();
     QSharedPointer<Operator> randomOperatorTree(int depth, int parentOperator);
     int randomOperatorType(int excluded);
     QSharedPointer<Variable> newVariable(int index);

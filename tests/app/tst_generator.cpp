@@ -188,7 +188,7 @@ void TestGenerator::difficultyChoosesTheDepths_data() {
     QTest::newRow("Easy") << 0 << 1 << 1;
     QTest::newRow("Medium") << 1 << 2 << 1;
     QTest::newRow("Hard") << 2 << 2 << 2;
-    QTest::newRow("3 as Easy") << 3 << 1 << 1;
+    QTest::newRow("4 as Easy") << 4 << 1 << 1;
     QTest::newRow("-1 as Easy") << -1 << 1 << 1;
 }
 

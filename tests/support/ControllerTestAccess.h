@@ -39,6 +39,9 @@ public:
     static QSharedPointer<Equation> generate(Controller *c, int leftDepth, int rightDepth) {
         return c->generateEquation(leftDepth, rightDepth);
     }
+    static QSharedPointer<Equation> generateExpert(Controller *c) {
+        return c->generateExpertEquation();
+    }
     static QSharedPointer<Operator> randomOperatorTree(Controller *c, int depth, int parent) {
         return c->randomOperatorTree(depth, parent);
     }
