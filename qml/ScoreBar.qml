@@ -178,7 +178,8 @@ Rectangle {
         x: bottomRect.width - width
         height: 60
         anchors.verticalCenter: parent.verticalCenter
-        model: [qsTranslate("main", "Easy"), qsTranslate("main", "Medium"), qsTranslate("main", "Hard")]
+        model: [qsTranslate("main", "Easy"), qsTranslate("main", "Medium"), qsTranslate("main", "Hard"),
+                qsTranslate("main", "Expert")]
         // As wide as the longest level in the learner's language and text size needs.
         width: Math.ceil(Math.max(implicitWidth, leftPadding + rightPadding + contentItem.leftPadding
                                   + contentItem.rightPadding + Math.max.apply(null, model.map(

@@ -227,6 +227,10 @@
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (oder zumindest der Term, in dem sie steht) steht unter einer Quadratwurzel. Wir wollen beide Seiten der Gleichung quadrieren. Dadurch fällt die Quadratwurzel auf der Seite der Variablen weg.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, also ist auch der quadrierte Term positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -525,6 +529,10 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos (o al menos el término en el que está) está dentro de una raíz cuadrada. Queremos elevar al cuadrado los dos miembros de la ecuación. Así desaparece la raíz cuadrada en el miembro de la incógnita.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todas las letras representan números positivos, así que el término elevado al cuadrado también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -525,6 +529,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
     </message>
 </context>
 </TS>

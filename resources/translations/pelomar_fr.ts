@@ -227,6 +227,10 @@
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La variable cherchée &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (ou du moins le terme qui la contient) se trouve sous une racine carrée. Nous voulons élever les deux membres de l&apos;équation au carré. Cela élimine la racine carrée dans le membre de la variable.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Toutes les lettres désignent des nombres positifs, donc le terme élevé au carré est lui aussi positif. C&apos;est pourquoi la racine carrée de son carré redonne exactement ce terme.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -525,6 +529,10 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo (o almeno il termine che la contiene) si trova sotto una radice quadrata. Vogliamo elevare al quadrato entrambi i membri dell&apos;equazione. Così scompare la radice quadrata nel membro dell&apos;incognita.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tutte le lettere rappresentano numeri positivi, quindi anche il termine elevato al quadrato è positivo. Per questo la radice quadrata del suo quadrato restituisce esattamente questo termine.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -525,6 +529,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <source>&lt;p&gt;The variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; we are looking for (or at least the term it is in) is inside a square root. We want to square both sides of the equation. That removes the square root on the variable&apos;s side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A variável procurada &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (ou pelo menos o termo em que ela se encontra) está dentro de uma raiz quadrada. Queremos elevar ambos os membros da equação ao quadrado. Isso elimina a raiz quadrada no membro da variável.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todas as letras representam números positivos, logo o termo elevado ao quadrado também é positivo. Por isso, a raiz quadrada do seu quadrado volta a ser exatamente esse termo.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -525,6 +529,10 @@
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,13 @@ const char *const strategyTexts[] = {
         "That removes the square root on the variable's side.</p>"),
 };
 
+// Why undoing a square by the square root is right: the squared term is positive, so the
+// root of its square is the term itself, not its opposite.
+const char positiveSquare[] = QT_TRANSLATE_NOOP(
+    "EquationInfo", "<p>All letters stand for positive numbers, so the squared term is positive as "
+                    "well. That is why the square root of its square gives back exactly this "
+                    "term.</p>");
+
 constexpr int mistakeKinds = int(sizeof(mistakeTexts) / sizeof(mistakeTexts[0]));
 constexpr int strategyKinds = int(sizeof(strategyTexts) / sizeof(strategyTexts[0]));
 static_assert(mistakeKinds == 20, "one entry per mistake kind 1 to 20");
@@ -338,7 +345,10 @@ QString EquationInfo::solveStrategyText(QSharedPointer<SolveStrategy> strategy) 
         return intro;
     if (strategy->solveType() == SolveStrategy::SolveType::UNDEFINED)
         return intro + tr(strategyTexts[type]);
-    return intro + tr(strategyTexts[type]).arg(strategy->variable()->name());
+    const QString paragraph = tr(strategyTexts[type]).arg(strategy->variable()->name());
+    if (strategy->solveType() == SolveStrategy::SolveType::SQU)
+        return intro + paragraph + tr(positiveSquare);
+    return intro + paragraph;
 }
 
 #include "moc_EquationInfo.cpp"

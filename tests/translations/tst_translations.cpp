@@ -212,6 +212,8 @@ void TestTranslations::everyMessageIsTranslated() {
     QStringList sameAsEnglish = {QStringLiteral("pelomar"), QStringLiteral(".")};
     if (locale == QLatin1String("es") || locale == QLatin1String("it"))
         sameAsEnglish.append(QStringLiteral("No"));
+    if (locale == QLatin1String("fr"))
+        sameAsEnglish.append(QStringLiteral("Expert"));
 
     int explanations = 0;
     for (const TsCatalogue::Message &message : messages) {
@@ -237,7 +239,8 @@ void TestTranslations::everyMessageIsTranslated() {
         if (message.context == QLatin1String("EquationInfo"))
             ++explanations;
     }
-    QCOMPARE(explanations, 56);
+    // Hints, explanations and the note on positive squares.
+    QCOMPARE(explanations, 57);
 }
 
 void TestTranslations::composedTextsKeepTheVariable_data() {
