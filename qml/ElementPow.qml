@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
-// A power: the exponent, as large as the base, raised by its own height to its right.
+// A power: the exponent, smaller than the base, at the base's upper right corner with its
+// middle level with the base's top.
 Rectangle {
     id: root
     color: "transparent"
-    width: childrenRect.width
-    height: childrenRect.height
 
-    Column {
-        width: topLoader.childrenRect.width + bottomLoader.childrenRect.width
-        height: topLoader.childrenRect.height + bottomLoader.childrenRect.height
+    property real exponentScale: 0.6
+    readonly property real raise: topLoader.height * exponentScale / 2
 
-        Loader {
-            id: topLoader
-            objectName: "topLoader"
-            width: childrenRect.width
-            height: childrenRect.height
-            x: bottomLoader.childrenRect.width
-            y: 0
-        }
+    // Set from the loaders: a scaled item keeps its unscaled size in childrenRect.
+    width: bottomLoader.width + topLoader.width * exponentScale
+    height: raise + bottomLoader.height
 
-        Loader {
-            id: bottomLoader
-            objectName: "bottomLoader"
-            width: childrenRect.width
-            height: childrenRect.height
-            x: 0
-            y: topLoader.childrenRect.height
-        }
+    Loader {
+        id: bottomLoader
+        objectName: "bottomLoader"
+        x: 0
+        y: root.raise
+    }
+
+    Loader {
+        id: topLoader
+        objectName: "topLoader"
+        x: bottomLoader.width
+        y: 0
+        scale: root.exponentScale
+        transformOrigin: Item.TopLeft
     }
 }

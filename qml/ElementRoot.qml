@@ -24,8 +24,10 @@ Rectangle {
         readonly property real paintScale: Math.min(1, pixelRatio)
 
         onPixelRatioChanged: requestPaint()
-        width: childrenRect.width + root.graphLeftWidth
-        height: childrenRect.height + root.graphTopHeight
+        // The sign hugs its radicand: the stroke ends level with the radicand's foot and the
+        // bar a little beyond its end.
+        width: rootLoader.x + rootLoader.width + root.graphLeftWidth / 3
+        height: rootLoader.y + rootLoader.height
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {

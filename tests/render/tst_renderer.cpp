@@ -218,6 +218,9 @@ private slots:
 
     void drawsTheTree_data();
     void drawsTheTree();
+    void drawsExpertTrees_data();
+    void drawsExpertTrees();
+    void powerAndRootHugTheirOperands();
     void nodesOfUnknownKindDrawNothing();
     void highlightFollowsTheVariableObject();
     void elementLook();
@@ -377,6 +380,74 @@ void tst_Renderer::drawsTheTree() {
     Letters local;
     renderer->showSteps({local.equation(equation)});
     QCOMPARE(describe(row(0)), drawn);
+}
+
+// The squares and roots of Expert tasks: brackets where a square needs them (around any
+// operator as its base), none around a root's radicand, which the sign's bar groups.
+void tst_Renderer::drawsExpertTrees_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("root over a fraction") << "sqrt((a+b)/c)=d"
+                                          << "[sqrt{{[a + b] / c}} = d]";
+    QTest::newRow("square of a sum") << "(a+b)^2=c"
+                                     << "[{([a + b])}^{2} = c]";
+    QTest::newRow("square of a fraction") << "(a/(b+c))^2=d"
+                                          << "[{({a / [b + c]})}^{2} = d]";
+    QTest::newRow("root inside a square") << "(sqrt(a)*b)^2=c"
+                                          << "[{([sqrt{a} · b])}^{2} = c]";
+    QTest::newRow("square of a root") << "sqrt(a+b)^2=c"
+                                      << "[{(sqrt{[a + b]})}^{2} = c]";
+    QTest::newRow("nested roots") << "sqrt(sqrt(a)*b+c)=d"
+                                  << "[sqrt{[[sqrt{a} · b] + c]} = d]";
+    QTest::newRow("root over a root in a fraction") << "x=sqrt((a+b)/sqrt(c*d))"
+                                                    << "[x = sqrt{{[a + b] / sqrt{[c · d]}}}]";
+    QTest::newRow("square in a denominator") << "(a+b)/(c+d)^2=e"
+                                             << "[{[a + b] / {([c + d])}^{2}} = e]";
+    QTest::newRow("squares in a product and a difference") << "a*b^2-c^2=d"
+                                                           << "[[[a · {b}^{2}] - {c}^{2}] = d]";
+    QTest::newRow("square of a product times a sum") << "(a*b)^2*(c+d)=e"
+                                                     << "[[{([a · b])}^{2} · ([c + d])] = e]";
+}
+
+void tst_Renderer::drawsExpertTrees() {
+    QFETCH(QString, equation);
+    QFETCH(QString, drawn);
+    Letters local;
+    renderer->showSteps({local.equation(equation)});
+    QCOMPARE(describe(row(0)), drawn);
+}
+
+// The exponent is small and sits at the upper right corner of its base, its middle level with
+// the base's top; the root's sign ends at the foot of its radicand and its bar just beyond it.
+void tst_Renderer::powerAndRootHugTheirOperands() {
+    Letters l;
+    renderer->showSteps({l.equation("(a/b)^2=sqrt((c+d)/e)"), l.equation("a^2=sqrt(b)")});
+    settle(window.get());
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *equation = itemOf(row(i));
+        QQuickItem *power = itemOf(child(equation, "leftLoader"));
+        QQuickItem *root = itemOf(child(equation, "rightLoader"));
+        QCOMPARE(documentOf(power), QStringLiteral("ElementPow.qml"));
+        QCOMPARE(documentOf(root), QStringLiteral("ElementRoot.qml"));
+
+        QQuickItem *base = child(power, "bottomLoader");
+        QQuickItem *exponent = child(power, "topLoader");
+        const qreal scale = exponent->scale();
+        QVERIFY(scale > 0.4 && scale < 0.8);
+        QVERIFY(base->height() > 20 && exponent->height() > 20);
+        QCOMPARE(exponent->x(), base->width());
+        QCOMPARE(exponent->y(), 0.0);
+        QCOMPARE(base->y(), exponent->height() * scale / 2);
+        QCOMPARE(power->width(), base->width() + exponent->width() * scale);
+        QCOMPARE(power->height(), base->y() + base->height());
+
+        QQuickItem *radicand = child(root, "rootLoader");
+        QQuickItem *sign = radicand->parentItem();
+        QVERIFY(radicand->height() > 20);
+        QCOMPARE(sign->height(), radicand->y() + radicand->height());
+        QCOMPARE(sign->width(), radicand->x() + radicand->width() + 4);
+        QCOMPARE(root->height(), sign->height());
+    }
 }
 
 void tst_Renderer::nodesOfUnknownKindDrawNothing() {
