@@ -173,6 +173,7 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
     std::uniform_real_distribution<double> logValue(-1.0, 1.5);
     int steps = 0;
     int squareOrRootSteps = 0;
+    int squareOrRootOnTheRight = 0;
     int candidates = 0;
     int lookAlikes = 0;
     int keptByWrong = 0;
@@ -211,6 +212,12 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
                 containsVariable(current->left(), x) ? current->left() : current->right();
             if (const auto op = side.dynamicCast<Operator>())
                 squareOrRoot = op->type() == OperatorType::SQU || op->type() == OperatorType::SQT;
+            // The hint names the operation this step undoes.
+            const QSharedPointer<SolveStrategy> hint = controller->currentSolveStrategy();
+            QVERIFY2(hint && hint->variable() == x, qPrintable(where));
+            SolveStrategy expected;
+            expected.setSolveTypeFromOperator(side.staticCast<Operator>()->type());
+            QVERIFY2(hint->solveType() == expected.solveType(), qPrintable(where));
             for (int button = 0; button < byButton.size(); ++button) {
                 const auto kind = static_cast<MistakeType>(byButton.value(button));
                 EqPtr candidate = current->clone();
@@ -223,10 +230,15 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
                     kinds.insert(int(kind));
                 }
                 texts << candidate->toString();
+                // Where the variable stands must not tell the correct candidate from the wrong.
+                if (squareOrRoot)
+                    QVERIFY2(containsVariable(candidate->left(), x),
+                             qPrintable(where + QStringLiteral(": ") + candidate->toString()));
             }
             // A square or root has one mistake kind of its own: it is always offered.
             if (squareOrRoot) {
                 ++squareOrRootSteps;
+                squareOrRootOnTheRight += side == current->right() ? 1 : 0;
                 QVERIFY2(byButton.size() == 2, qPrintable(where));
             }
             candidates += texts.size();
@@ -273,11 +285,11 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
                          qPrintable(wrong.at(i)->toString()), qPrintable(where));
             }
     }
-    qInfo("%d Expert tasks, %d steps (%d undo a square or root), %d candidates, %d that print "
-          "like another of their step, %d samples with a positive solution, %d tasks without "
-          "one, %d wrong candidates that keep the solution",
-          kTasks, steps, squareOrRootSteps, candidates, lookAlikes, samplesUsed,
-          tasksWithoutPositiveSolution, keptByWrong);
+    qInfo("%d Expert tasks, %d steps (%d undo a square or root, %d of them on the right side), "
+          "%d candidates, %d that print like another of their step, %d samples with a positive "
+          "solution, %d tasks without one, %d wrong candidates that keep the solution",
+          kTasks, steps, squareOrRootSteps, squareOrRootOnTheRight, candidates, lookAlikes,
+          samplesUsed, tasksWithoutPositiveSolution, keptByWrong);
     QCOMPARE(keptByWrong, 0);
     QVERIFY2(lookAlikes * 100 <= candidates, "more than one candidate in a hundred looks alike");
     // Most tasks have positive solutions to check with.
