@@ -664,6 +664,11 @@ void tst_Window::difficultySelector() {
     m_controller->setDifficulty(0);
     QCOMPARE(combo->property("currentIndex").toInt(), 0);
     QCOMPARE(m_controller->newTasks, 1);
+
+    // The last entry is Expert, difficulty 3.
+    CHECKED(chooseInCombo(combo, QStringLiteral("Expert")));
+    QCOMPARE(m_controller->difficultyWrites, (QList<int>{2, 1, 0, 3}));
+    QCOMPARE(m_controller->newTasks, 2);
 }
 
 void tst_Window::resetDialog_data() {

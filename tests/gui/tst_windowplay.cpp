@@ -221,6 +221,7 @@ void tst_WindowPlay::solveTasksByClicking_data() {
     QTest::newRow("Easy") << 0;
     QTest::newRow("Medium") << 1;
     QTest::newRow("Hard") << 2;
+    QTest::newRow("Expert") << 3;
 }
 
 void tst_WindowPlay::solveTasksByClicking() {
