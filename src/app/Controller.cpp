@@ -142,8 +142,10 @@ void Controller::startANewTask() {
         leftDepth = 2;
         rightDepth = 2;
     }
-    steps.append(m_difficulty == 3 ? generateExpertEquation()
-                                   : generateEquation(leftDepth, rightDepth));
+    steps.append(nextTask([&] {
+        return m_difficulty == 3 ? generateExpertEquation()
+                                 : generateEquation(leftDepth, rightDepth);
+    }));
 
     renderer->setHighlight(unknownVariable, QColor(Qt::red));
     renderer->showSteps(steps);
@@ -186,7 +188,8 @@ Controller::buildWrongCandidates(const QSharedPointer<Equation> &equation, int m
 
     MistakeType kind = MistakeType::UNDEFINED_MISTAKE;
     do {
-        kind = mistakePool->draw(type);
+        kind = mistakeWeights.isEmpty() ? mistakePool->draw(type)
+                                        : mistakePool->drawWeighted(type, mistakeWeights);
         QSharedPointer<Equation> candidate = equation->clone();
         if (candidate->solveWrong(unknownVariable, kind)) {
             candidates.append(candidate);

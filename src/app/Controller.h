@@ -16,6 +16,9 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
+
+#include <functional>
 
 class EquationRenderer;
 class QQmlApplicationEngine;
@@ -96,6 +99,10 @@ private:
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
 
+    // The next task: what `generate` makes, or with weak-spot practice on the best of several
+    // (ControllerWeakSpots.cpp). Sets unknownVariable and the weights of the mistake draw.
+    QSharedPointer<Equation> nextTask(const std::function<QSharedPointer<Equation>()> &generate);
+
     QSharedPointer<Equation> generateEquation(int leftDepth, int rightDepth);
     // Difficulty 3: Hard's size with squares and square roots (ControllerExpert.cpp).
     QSharedPointer<Equation> generateExpertEquation();
@@ -123,6 +130,8 @@ private:
     bool m_showCautionaryBrackets = false;
     QString m_qtVersion;
     QHash<int, int> mistakeTypeByButton;
+    // The weights of the mistake kinds for this task; empty for the pool's plain draw.
+    QVector<int> mistakeWeights;
     // Found at construction: the folder the program was started from.
     ScoreStore scores;
     QTimer retryTimer;

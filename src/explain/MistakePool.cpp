@@ -54,6 +54,33 @@ MistakeType MistakePool::draw(OperatorType type) {
     return MistakeType::UNDEFINED_MISTAKE;
 }
 
+MistakeType MistakePool::drawWeighted(OperatorType type, const QVector<int> &weights) {
+    const auto weightOf = [&weights](const QSharedPointer<Mistake> &entry) {
+        return qint64(std::max(weights.value(static_cast<int>(entry->mistakeType()), 1), 1));
+    };
+    qint64 total = 0;
+    for (const QSharedPointer<Mistake> &entry : qAsConst(m_pool)) {
+        if (entry->appliesTo(type)) {
+            total += weightOf(entry);
+        }
+    }
+    if (total == 0) {
+        return MistakeType::UNDEFINED_MISTAKE;
+    }
+    qint64 pick = RandomSource::next() % total;
+    for (int i = 0; i < m_pool.size(); ++i) {
+        const QSharedPointer<Mistake> &entry = m_pool.at(i);
+        if (!entry->appliesTo(type)) {
+            continue;
+        }
+        pick -= weightOf(entry);
+        if (pick < 0) {
+            return m_pool.takeAt(i)->mistakeType();
+        }
+    }
+    return MistakeType::UNDEFINED_MISTAKE; // not reached: the picks add up to the total
+}
+
 void MistakePool::removeType(MistakeType type) {
     m_pool.erase(std::remove_if(m_pool.begin(), m_pool.end(),
                                 [type](const QSharedPointer<Mistake> &entry) {
