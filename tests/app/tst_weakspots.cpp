@@ -17,6 +17,8 @@
 #include <QMetaEnum>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 using Access = ControllerTestAccess;
 using SolveType = SolveStrategy::SolveType;
@@ -477,10 +479,11 @@ void TestWeakSpots::switchedOffDrawsAsBefore() {
     QFile fixture(QFINDTESTDATA("weakspots-off.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromUtf8(fixture.readAll()).trimmed().split('\n');
-    QCOMPARE(lines.size(), expected.size());
-    for (int i = 0; i < lines.size(); ++i) {
+    // The first step that differs says most.
+    for (int i = 0; i < std::min(lines.size(), expected.size()); ++i) {
         QCOMPARE(lines.at(i), expected.at(i));
     }
+    QCOMPARE(lines.size(), expected.size());
     // The answers were recorded all the same.
     QVERIFY(QFile::exists(dir.filePath(kHistoryFile)));
 }
@@ -495,6 +498,9 @@ void TestWeakSpots::weakOperationComesUpMoreOften_data() {
                                                  << "MUL";
     QTest::newRow("Hard, division never practised") << 2 << "ADD 20/20 SUB 20/20 MUL 17/20"
                                                     << "DIV";
+    QTest::newRow("Expert, square roots weak")
+        << 3 << "ADD 20/20 SUB 20/20 MUL 20/20 DIV 20/20 SQU 18/20 SQT 6/20"
+        << "SQT";
 }
 
 void TestWeakSpots::weakOperationComesUpMoreOften() {
@@ -538,8 +544,7 @@ void TestWeakSpots::scriptedLearnerPractisesTheMistake_data() {
     QTest::newRow("dividing instead of multiplying, Medium") << MistakeType::DIV_INVERSE << 1;
     // Kinds that only some equations allow need tasks of the right shape as well.
     QTest::newRow("the remaining divisor, Hard") << MistakeType::DIV_INVERSE_THE_REMAINING << 2;
-    QTest::newRow("a quotient in a difference, Medium")
-        << MistakeType::SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER << 1;
+    QTest::newRow("squaring to undo a square, Expert") << MistakeType::SQU_INVERSE << 3;
 }
 
 void TestWeakSpots::scriptedLearnerPractisesTheMistake() {
