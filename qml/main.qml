@@ -28,7 +28,7 @@ ApplicationWindow {
 
     // Keys of the window's controls stay off while a dialog has them.
     readonly property bool dialogOpen: aboutDialog.visible || resetDialog.visible
-                                       || equationInfoDialog.visible
+                                       || equationInfoDialog.visible || progressPage.visible
 
     function openHint() {
         equationInfoDialog.title = qsTr("What shall I do?")
@@ -41,6 +41,14 @@ ApplicationWindow {
         equationInfoDialog.title = qsTr("Explanation of the mistake")
         equationInfoDialog.content = typeof Controller !== "undefined"
                 ? Controller.mistakeInfoContent(n) : ""
+        equationInfoDialog.open()
+    }
+
+    // The explanation of a mistake kind the learner made, from the Progress page.
+    function openMistakeKindExplanation(mistake) {
+        equationInfoDialog.title = qsTr("Explanation of the mistake")
+        equationInfoDialog.content = typeof Progress !== "undefined" && Progress
+                ? Progress.mistakeExplanation(mistake) : ""
         equationInfoDialog.open()
     }
 
@@ -62,6 +70,13 @@ ApplicationWindow {
 
     ResetDialog {
         id: resetDialog
+    }
+
+    ProgressPage {
+        id: progressPage
+        width: appWindow.width
+        height: appWindow.height
+        onExplainRequested: appWindow.openMistakeKindExplanation(mistake)
     }
 
     FontLoader {
@@ -89,6 +104,8 @@ ApplicationWindow {
         x: appWindow.width - width
         onAboutClicked: aboutDialog.open()
         onResetClicked: resetDialog.open()
+        onProgressClicked: progressPage.open()
+        keysEnabled: !appWindow.dialogOpen
     }
 
     // Notices of variable height stand here, directly above the bottom bar.

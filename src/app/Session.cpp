@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/Controller.h"
+#include "app/ProgressPage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
                                                 m_controller->scoreStore());
     m_engine->rootContext()->setContextProperty(QStringLiteral("History"),
                                                 m_controller->historyDatabase());
+    m_progress = std::make_unique<ProgressPage>(m_controller->historyDatabase());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Progress"), m_progress.get());
     m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
 }
 
@@ -51,7 +54,9 @@ Session::~Session() {
         m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), QVariant());
         m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"), QVariant());
         m_engine->rootContext()->setContextProperty(QStringLiteral("History"), QVariant());
+        m_engine->rootContext()->setContextProperty(QStringLiteral("Progress"), QVariant());
     }
+    m_progress.reset();
     m_controller.reset();
     m_engine.reset();
     m_translator.reset();

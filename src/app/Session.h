@@ -6,14 +6,15 @@
 #include <memory>
 
 class Controller;
+class ProgressPage;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QTranslator;
 
 // One run of the trainer on an existing application object: the translator for the
 // system locale, the engine with the main window and, once the window exists, the
-// Controller published as "Controller". Destroys them in the order Controller,
-// engine, translator.
+// Controller published as "Controller" (with the Progress page's "Progress"). Destroys them in
+// the order Progress, Controller, engine, translator.
 class Session {
 public:
     explicit Session(const QUrl &mainDocument = QUrl(QStringLiteral("qrc:/main.qml")));
@@ -26,6 +27,7 @@ public:
     bool translatorInstalled() const { return m_translatorInstalled; }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Controller *controller() const { return m_controller.get(); }
+    ProgressPage *progress() const { return m_progress.get(); }
     QQuickWindow *window() const;
 
 private:
@@ -33,6 +35,7 @@ private:
     bool m_translatorInstalled = false;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Controller> m_controller;
+    std::unique_ptr<ProgressPage> m_progress;
 };
 
 // The whole program: high-DPI attribute, application object, a Session, the event loop.

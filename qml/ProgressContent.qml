@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+import QtQuick.Controls 2.4
+import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.2
+
+// The Progress page's content: the chart, the mastery bars, the most frequent mistakes, the
+// totals, the switch of weak-spot practice and the export. It scrolls where the window is
+// too small for it, and follows the keyboard focus.
+ScrollView {
+    id: scroller
+    objectName: "progressScroll"
+    clip: true
+    contentWidth: availableWidth
+    contentHeight: page.height
+
+    readonly property bool ready: typeof Progress !== "undefined" && Progress
+    readonly property bool empty: !ready || Progress.empty
+    readonly property real gap: 14
+
+    // The page opens at its top with the focus on the page itself: the first Tab goes to the
+    // first control, and the arrow and page keys scroll.
+    function focusFirst() {
+        pageTop.forceActiveFocus(Qt.OtherFocusReason)
+        flick.contentY = 0
+    }
+    function scrollBy(dy) {
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, flick.contentY + dy))
+    }
+    Keys.onUpPressed: scrollBy(-40)
+    Keys.onDownPressed: scrollBy(40)
+    Keys.onPressed: {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            scrollBy((event.key === Qt.Key_PageUp ? -0.9 : 0.9) * flick.height)
+            event.accepted = true
+        } else {
+            event.accepted = false
+        }
+    }
+
+    // The Flickable inside the ScrollView.
+    readonly property Flickable flick: contentItem
+    // The item with the keyboard focus stays in view.
+    function reveal(item) {
+        if (!item || !flick)
+            return
+        var top = item.mapToItem(flick.contentItem, 0, 0).y
+        var bottom = top + item.height
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top - gap)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(Math.max(0, flick.contentHeight - flick.height),
+                                      bottom - flick.height + gap)
+    }
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        var item = focusedItem
+        for (var p = item; p; p = p.parent) {
+            if (p === page) {
+                reveal(item)
+                return
+            }
+        }
+    }
+
+    Column {
+        id: page
+        width: scroller.availableWidth
+        spacing: scroller.gap
+
+        // Holds the focus when the page opens; the arrow keys reach the scroller, and Tab goes
+        // on from here (it is no stop of its own, so the popup would start over at its top).
+        Item {
+            id: pageTop
+            objectName: "progressTop"
+            width: 1
+            height: 0
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        }
+
+        // Before the first answer.
+        Label {
+            id: emptyText
+            objectName: "progressEmpty"
+            visible: scroller.empty
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: 17
+            text: qsTranslate("main", "Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.")
+        }
+
+        Column {
+            id: filled
+            objectName: "progressFilled"
+            visible: !scroller.empty
+            width: parent.width
+            spacing: scroller.gap
+
+            ProgressHeading {
+                text: qsTranslate("main", "Right at the first try, per day")
+            }
+            Loader {
+                id: chartLoader
+                objectName: "progressChartLoader"
+                width: parent.width
+                height: Math.max(200, Math.min(300, scroller.height * 0.55))
+                active: !scroller.empty
+                asynchronous: false
+                source: "qrc:/ProgressChart.qml"
+            }
+
+            ProgressHeading {
+                text: qsTranslate("main", "Each operation, over its last 20 steps")
+            }
+            Repeater {
+                model: scroller.ready ? Progress.mastery : []
+                delegate: MasteryBar {
+                    width: filled.width
+                }
+            }
+
+            ProgressHeading {
+                text: qsTranslate("main", "Most frequent mistakes in the last 30 days")
+            }
+            Label {
+                visible: scroller.ready && Progress.frequentMistakes.length === 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTranslate("main", "No mistakes in the last 30 days.")
+            }
+            Repeater {
+                id: mistakeRepeater
+                model: scroller.ready ? Progress.frequentMistakes : []
+                delegate: MistakeRow {
+                    width: filled.width
+                    onExplain: progressPage.explainRequested(modelData.mistake)
+                }
+            }
+
+            ProgressHeading {
+                text: qsTranslate("main", "Altogether")
+            }
+            Grid {
+                id: totalsGrid
+                objectName: "progressTotals"
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 4
+                readonly property var totals: scroller.ready ? Progress.totals : ({})
+                Label { text: qsTranslate("main", "Answers given") }
+                Label { objectName: "totalAnswers"; text: Number(totalsGrid.totals.answers || 0).toLocaleString(Qt.locale(), "f", 0) }
+                Label { text: qsTranslate("main", "Steps answered") }
+                Label { text: Number(totalsGrid.totals.steps || 0).toLocaleString(Qt.locale(), "f", 0) }
+                Label { text: qsTranslate("main", "Right at the first try") }
+                Label {
+                    text: Number(totalsGrid.totals.rightFirstTime || 0).toLocaleString(Qt.locale(), "f", 0)
+                          + " (" + (totalsGrid.totals.percent || 0) + "\u00a0%)"
+                }
+                Label { text: qsTranslate("main", "Hints opened") }
+                Label { text: Number(totalsGrid.totals.hintsOpened || 0).toLocaleString(Qt.locale(), "f", 0) }
+            }
+        }
+
+        ProgressHeading {
+            text: qsTranslate("main", "Practice")
+        }
+        Switch {
+            id: weakSpotSwitch
+            objectName: "weakSpotSwitch"
+            width: Math.min(implicitWidth, parent.width)
+            text: qsTranslate("main", "Practise weak spots")
+            checked: scroller.ready && Progress.weakSpotPractice
+            Accessible.name: text
+            Accessible.description: weakSpotText.text
+            onToggled: {
+                if (scroller.ready)
+                    Progress.weakSpotPractice = checked
+                checked = Qt.binding(function () { return scroller.ready && Progress.weakSpotPractice })
+            }
+            Keys.onReturnPressed: {
+                toggle()
+                toggled()
+            }
+            Keys.onEnterPressed: {
+                toggle()
+                toggled()
+            }
+        }
+        Label {
+            id: weakSpotText
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTranslate("main", "New tasks then practise the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")
+        }
+
+        ProgressHeading {
+            text: qsTranslate("main", "For your teacher")
+        }
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTranslate("main", "Every answer, as a table that a spreadsheet opens (CSV).")
+        }
+        Button {
+            id: exportButton
+            objectName: "exportButton"
+            text: qsTranslate("main", "Export…")
+            enabled: !scroller.empty
+            Accessible.name: qsTranslate("main", "Export the history as a CSV file")
+            onClicked: exportDialog.open()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+        }
+        Label {
+            id: exportResult
+            objectName: "exportResult"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            visible: text !== ""
+            property bool failed: false
+            color: failed ? "#b71c1c" : "#1b5e20"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        // Room below the last line, so the focus frame of the button is not cut off.
+        Item {
+            width: 1
+            height: 4
+        }
+    }
+
+    FileDialog {
+        id: exportDialog
+        title: qsTranslate("main", "Export the history")
+        selectExisting: false
+        selectMultiple: false
+        defaultSuffix: "csv"
+        nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
+        folder: shortcuts.documents
+        onAccepted: {
+            var ok = Progress.exportCsv(fileUrl)
+            exportResult.failed = !ok
+            exportResult.text = ok
+                    ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
+                    : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
+        }
+    }
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class QSqlDatabase;
+
+// The answer history as CSV for a teacher's spreadsheet: UTF-8 without a byte order mark, a
+// header row, fields quoted where they hold a comma, a quote or a line break (quotes doubled),
+// CRLF after every record. The columns are fixed English names and language-independent
+// values, so a sheet or script made for one learner's file reads every other learner's:
+//   time (UTC)    2026-12-31T15:37:01.123Z
+//   difficulty    Easy, Medium, Hard, Expert (the number for any other)
+//   equation      the step as the learner saw it, "·" for the multiplication dot
+//   operation     addition, subtraction, multiplication, division, square, square root
+//   mistake       the mistake kind of the chosen answer (ADD_INVERSE, ...), "none" when right
+//   first answer  yes / no
+//   seconds       since the answers were shown, three decimals
+//   hint opened   yes / no
+namespace HistoryCsv {
+
+QStringList header();
+// One field, quoted when it must be.
+QString field(const QString &value);
+// One record with its line end.
+QString record(const QStringList &fields);
+// Writes the header and every answer, oldest first. An invalid database (no history yet)
+// gives the header alone. False when the query or a write failed; `error` says why.
+bool write(const QSqlDatabase &db, QIODevice &out, QString *error = nullptr);
+
+} // namespace HistoryCsv

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+class HistoryDatabase;
+
+// What the Progress page shows, read from the answer history each time the page opens
+// (refresh()), as plain lists and maps for QML:
+//   dailySeries       one entry per difficulty {difficulty, points: [{x, y, steps}]}, x the
+//                     day's local noon in milliseconds since the epoch, y the percentage of
+//                     steps right at the first try; Easy, Medium and Hard always, Expert once
+//                     it has steps in the period
+//   mastery           per operation {type, name, steps, rightFirstTime, percent, mastered};
+//                     square and square root only once the learner has met them
+//   frequentMistakes  up to three {mistake, name, count}, most frequent first
+//   totals            {answers, steps, rightFirstTime, percent, hintsOpened}
+// and the switch of weak-spot practice, kept in the history database.
+class ProgressPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool empty READ empty NOTIFY refreshed)
+    Q_PROPERTY(QVariantList dailySeries READ dailySeries NOTIFY refreshed)
+    Q_PROPERTY(QDateTime firstDay READ firstDay NOTIFY refreshed)
+    Q_PROPERTY(QDateTime lastDay READ lastDay NOTIFY refreshed)
+    Q_PROPERTY(QVariantList mastery READ mastery NOTIFY refreshed)
+    Q_PROPERTY(QVariantList frequentMistakes READ frequentMistakes NOTIFY refreshed)
+    Q_PROPERTY(QVariantMap totals READ totals NOTIFY refreshed)
+    Q_PROPERTY(bool weakSpotPractice READ weakSpotPractice WRITE setWeakSpotPractice NOTIFY
+                   weakSpotPracticeChanged)
+    Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
+
+public:
+    // The period of the chart and of the frequent mistakes, and the steps a mastery bar counts.
+    static constexpr int days = 30;
+    static constexpr int masteryWindow = 20;
+
+    explicit ProgressPage(HistoryDatabase *history, QObject *parent = nullptr);
+
+    Q_INVOKABLE void refresh();
+    // Writes the history as CSV to a local file; false, with exportProblem set, when it failed.
+    // The file is replaced only by a complete export.
+    Q_INVOKABLE bool exportCsv(const QUrl &file);
+    // The explanation dialog's text for a mistake kind, told for the variable x.
+    Q_INVOKABLE QString mistakeExplanation(int mistake) const;
+    // The file's name for the message after an export.
+    Q_INVOKABLE QString displayName(const QUrl &file) const;
+
+    bool empty() const { return m_empty; }
+    QVariantList dailySeries() const { return m_dailySeries; }
+    QDateTime firstDay() const { return m_firstDay; }
+    QDateTime lastDay() const { return m_lastDay; }
+    QVariantList mastery() const { return m_mastery; }
+    QVariantList frequentMistakes() const { return m_frequentMistakes; }
+    QVariantMap totals() const { return m_totals; }
+    bool weakSpotPractice() const { return m_weakSpotPractice; }
+    void setWeakSpotPractice(bool on);
+    QString exportProblem() const { return m_exportProblem; }
+
+    // The moment refresh() takes as now; the clock when unset.
+    void setNow(const QDateTime &now) { m_now = now; }
+
+signals:
+    void refreshed();
+    void weakSpotPracticeChanged();
+    void exportFinished();
+
+private:
+    HistoryDatabase *m_history;
+    QDateTime m_now;
+    bool m_empty = true;
+    QVariantList m_dailySeries;
+    QDateTime m_firstDay;
+    QDateTime m_lastDay;
+    QVariantList m_mastery;
+    QVariantList m_frequentMistakes;
+    QVariantMap m_totals;
+    bool m_weakSpotPractice = false;
+    QString m_exportProblem;
+};
