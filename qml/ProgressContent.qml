@@ -157,7 +157,7 @@ ScrollView {
                     text: Number(totalsGrid.totals.rightFirstTime || 0).toLocaleString(Qt.locale(), "f", 0)
                           + " (" + (totalsGrid.totals.percent || 0) + "\u00a0%)"
                 }
-                Label { text: qsTranslate("main", "Hints opened") }
+                Label { text: qsTranslate("main", "Right after opening the hint") }
                 Label { text: Number(totalsGrid.totals.hintsOpened || 0).toLocaleString(Qt.locale(), "f", 0) }
             }
         }
@@ -169,7 +169,7 @@ ScrollView {
             id: weakSpotSwitch
             objectName: "weakSpotSwitch"
             width: Math.min(implicitWidth, parent.width)
-            text: qsTranslate("main", "Practise weak spots")
+            text: qsTranslate("main", "Practice weak spots")
             checked: scroller.ready && Progress.weakSpotPractice
             Accessible.name: text
             Accessible.description: weakSpotText.text
@@ -191,7 +191,7 @@ ScrollView {
             id: weakSpotText
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTranslate("main", "New tasks then practise the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")
+            text: qsTranslate("main", "New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")
         }
 
         ProgressHeading {

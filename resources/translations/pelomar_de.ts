@@ -288,6 +288,121 @@
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Added a term instead of subtracting it</source>
+        <translation>Term addiert statt subtrahiert</translation>
+    </message>
+    <message>
+        <source>Multiplied by a factor instead of dividing by it</source>
+        <translation>Mit dem Faktor multipliziert statt durch ihn dividiert</translation>
+    </message>
+    <message>
+        <source>Subtracted a term instead of adding it</source>
+        <translation>Term subtrahiert statt addiert</translation>
+    </message>
+    <message>
+        <source>Divided by the divisor instead of multiplying by it</source>
+        <translation>Durch den Nenner dividiert statt mit ihm multipliziert</translation>
+    </message>
+    <message>
+        <source>Squared instead of taking the square root</source>
+        <translation>Quadriert statt die Wurzel gezogen</translation>
+    </message>
+    <message>
+        <source>Took the square root instead of squaring</source>
+        <translation>Wurzel gezogen statt quadriert</translation>
+    </message>
+    <message>
+        <source>Moved the minuend and lost the minus sign of the rest</source>
+        <translation>Minuend verschoben und das Minuszeichen des Rests verloren</translation>
+    </message>
+    <message>
+        <source>Moved the numerator and lost the fraction bar of the rest</source>
+        <translation>Zähler verschoben und den Bruchstrich des Rests verloren</translation>
+    </message>
+    <message>
+        <source>Undid an addition by dividing</source>
+        <translation>Addition durch Dividieren aufgelöst</translation>
+    </message>
+    <message>
+        <source>Undid a multiplication by subtracting</source>
+        <translation>Multiplikation durch Subtrahieren aufgelöst</translation>
+    </message>
+    <message>
+        <source>Undid a subtraction by multiplying</source>
+        <translation>Subtraktion durch Multiplizieren aufgelöst</translation>
+    </message>
+    <message>
+        <source>Undid a division by adding</source>
+        <translation>Division durch Addieren aufgelöst</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the addition</source>
+        <translation>Faktor verschoben, bevor die Addition aufgelöst war</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the subtraction</source>
+        <translation>Faktor verschoben, bevor die Subtraktion aufgelöst war</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the addition</source>
+        <translation>Nenner verschoben, bevor die Addition aufgelöst war</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the subtraction</source>
+        <translation>Nenner verschoben, bevor die Subtraktion aufgelöst war</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a product</source>
+        <translation>Summand aus einem Produkt herausgezogen</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a fraction</source>
+        <translation>Summand aus einem Bruch herausgezogen</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a product</source>
+        <translation>Subtrahend aus einem Produkt herausgezogen</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a fraction</source>
+        <translation>Subtrahend aus einem Bruch herausgezogen</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>es wurde keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>the history could not be read</source>
+        <translation>der Antwortverlauf konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -533,6 +648,122 @@
     <message>
         <source>Expert</source>
         <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try</source>
+        <translation>%1 von %2 beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Not practiced yet</source>
+        <translation>Noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>beherrscht</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklären</translation>
+    </message>
+    <message>
+        <source>Explain: %1</source>
+        <translation>Erklären: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per day</source>
+        <translation>Beim ersten Versuch richtig, pro Tag</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.</source>
+        <translation>Noch gibt es nichts zu zeigen. Beantworte ein paar Schritte, dann zeigt dir diese Seite, wie du vorankommst: Tag für Tag, für jede Rechenart und mit den Fehlern, auf die du achten solltest.</translation>
+    </message>
+    <message>
+        <source>Each operation, over its last 20 steps</source>
+        <translation>Jede Rechenart, über ihre letzten 20 Schritte</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes in the last 30 days</source>
+        <translation>Häufigste Fehler der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last 30 days.</source>
+        <translation>Keine Fehler in den letzten 30 Tagen.</translation>
+    </message>
+    <message>
+        <source>Altogether</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>Answers given</source>
+        <translation>Gegebene Antworten</translation>
+    </message>
+    <message>
+        <source>Steps answered</source>
+        <translation>Beantwortete Schritte</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Right after opening the hint</source>
+        <translation>Richtig nach einem Blick in den Tipp</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Practice weak spots</source>
+        <translation>Schwächen üben</translation>
+    </message>
+    <message>
+        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <translation>Neue Aufgaben üben dann die Rechenarten, die du am wenigsten beherrschst, und unter den falschen Antworten stehen öfter die Fehler, die du zuletzt gemacht hast.</translation>
+    </message>
+    <message>
+        <source>For your teacher</source>
+        <translation>Für deine Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Every answer, as a table that a spreadsheet opens (CSV).</source>
+        <translation>Alle Antworten als Tabelle, die eine Tabellenkalkulation öffnet (CSV).</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export the history as a CSV file</source>
+        <translation>Den Antwortverlauf als CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Antwortverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The history has been saved in %1.</source>
+        <translation>Der Antwortverlauf wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1.</source>
+        <translation>Der Antwortverlauf konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,121 @@
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Added a term instead of subtracting it</source>
+        <translation>Sumar el término en lugar de restarlo</translation>
+    </message>
+    <message>
+        <source>Multiplied by a factor instead of dividing by it</source>
+        <translation>Multiplicar por el factor en lugar de dividir entre él</translation>
+    </message>
+    <message>
+        <source>Subtracted a term instead of adding it</source>
+        <translation>Restar el término en lugar de sumarlo</translation>
+    </message>
+    <message>
+        <source>Divided by the divisor instead of multiplying by it</source>
+        <translation>Dividir entre el divisor en lugar de multiplicar por él</translation>
+    </message>
+    <message>
+        <source>Squared instead of taking the square root</source>
+        <translation>Elevar al cuadrado en lugar de sacar la raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Took the square root instead of squaring</source>
+        <translation>Sacar la raíz cuadrada en lugar de elevar al cuadrado</translation>
+    </message>
+    <message>
+        <source>Moved the minuend and lost the minus sign of the rest</source>
+        <translation>Pasar el minuendo y perder el signo menos de lo que queda</translation>
+    </message>
+    <message>
+        <source>Moved the numerator and lost the fraction bar of the rest</source>
+        <translation>Pasar el numerador y perder la raya de fracción de lo que queda</translation>
+    </message>
+    <message>
+        <source>Undid an addition by dividing</source>
+        <translation>Deshacer una suma dividiendo</translation>
+    </message>
+    <message>
+        <source>Undid a multiplication by subtracting</source>
+        <translation>Deshacer una multiplicación restando</translation>
+    </message>
+    <message>
+        <source>Undid a subtraction by multiplying</source>
+        <translation>Deshacer una resta multiplicando</translation>
+    </message>
+    <message>
+        <source>Undid a division by adding</source>
+        <translation>Deshacer una división sumando</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the addition</source>
+        <translation>Pasar un factor antes de resolver la suma</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the subtraction</source>
+        <translation>Pasar un factor antes de resolver la resta</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the addition</source>
+        <translation>Pasar un divisor antes de resolver la suma</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the subtraction</source>
+        <translation>Pasar un divisor antes de resolver la resta</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a product</source>
+        <translation>Sacar un sumando de un producto</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a fraction</source>
+        <translation>Sacar un sumando de una fracción</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a product</source>
+        <translation>Sacar el sustraendo de un producto</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a fraction</source>
+        <translation>Sacar el sustraendo de una fracción</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>no se ha elegido ningún archivo</translation>
+    </message>
+    <message>
+        <source>the history could not be read</source>
+        <translation>no se ha podido leer el historial</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -533,6 +648,122 @@
     <message>
         <source>Expert</source>
         <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try</source>
+        <translation>%1 de %2 correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Not practiced yet</source>
+        <translation>Aún sin practicar</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicar</translation>
+    </message>
+    <message>
+        <source>Explain: %1</source>
+        <translation>Explicar: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per day</source>
+        <translation>Correctos al primer intento, por día</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.</source>
+        <translation>Todavía no hay nada que mostrar. Responde a unos cuantos pasos y esta página te mostrará cómo vas: día a día, en cada operación, y los errores a los que debes prestar atención.</translation>
+    </message>
+    <message>
+        <source>Each operation, over its last 20 steps</source>
+        <translation>Cada operación, en sus últimos 20 pasos</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes in the last 30 days</source>
+        <translation>Errores más frecuentes en los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last 30 days.</source>
+        <translation>Ningún error en los últimos 30 días.</translation>
+    </message>
+    <message>
+        <source>Altogether</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>Answers given</source>
+        <translation>Respuestas dadas</translation>
+    </message>
+    <message>
+        <source>Steps answered</source>
+        <translation>Pasos respondidos</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Right after opening the hint</source>
+        <translation>Correctos tras abrir la ayuda</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Practice weak spots</source>
+        <translation>Practicar los puntos débiles</translation>
+    </message>
+    <message>
+        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <translation>Las nuevas tareas practican entonces las operaciones que menos dominas, y entre las respuestas incorrectas aparecen más a menudo los errores que has cometido últimamente.</translation>
+    </message>
+    <message>
+        <source>For your teacher</source>
+        <translation>Para tu profesor</translation>
+    </message>
+    <message>
+        <source>Every answer, as a table that a spreadsheet opens (CSV).</source>
+        <translation>Todas las respuestas, en una tabla que abre cualquier hoja de cálculo (CSV).</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export the history as a CSV file</source>
+        <translation>Exportar el historial como archivo CSV</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Exportar el historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The history has been saved in %1.</source>
+        <translation>El historial se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1.</source>
+        <translation>No se ha podido guardar el historial: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -288,6 +288,121 @@
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Added a term instead of subtracting it</source>
+        <translation>Ajouter le terme au lieu de le soustraire</translation>
+    </message>
+    <message>
+        <source>Multiplied by a factor instead of dividing by it</source>
+        <translation>Multiplier par le facteur au lieu de diviser par celui-ci</translation>
+    </message>
+    <message>
+        <source>Subtracted a term instead of adding it</source>
+        <translation>Soustraire le terme au lieu de l&apos;ajouter</translation>
+    </message>
+    <message>
+        <source>Divided by the divisor instead of multiplying by it</source>
+        <translation>Diviser par le dénominateur au lieu de multiplier par celui-ci</translation>
+    </message>
+    <message>
+        <source>Squared instead of taking the square root</source>
+        <translation>Élever au carré au lieu de prendre la racine carrée</translation>
+    </message>
+    <message>
+        <source>Took the square root instead of squaring</source>
+        <translation>Prendre la racine carrée au lieu d&apos;élever au carré</translation>
+    </message>
+    <message>
+        <source>Moved the minuend and lost the minus sign of the rest</source>
+        <translation>Déplacer le premier terme et perdre le signe moins du reste</translation>
+    </message>
+    <message>
+        <source>Moved the numerator and lost the fraction bar of the rest</source>
+        <translation>Déplacer le numérateur et perdre la barre de fraction du reste</translation>
+    </message>
+    <message>
+        <source>Undid an addition by dividing</source>
+        <translation>Éliminer une addition par une division</translation>
+    </message>
+    <message>
+        <source>Undid a multiplication by subtracting</source>
+        <translation>Éliminer une multiplication par une soustraction</translation>
+    </message>
+    <message>
+        <source>Undid a subtraction by multiplying</source>
+        <translation>Éliminer une soustraction par une multiplication</translation>
+    </message>
+    <message>
+        <source>Undid a division by adding</source>
+        <translation>Éliminer une division par une addition</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the addition</source>
+        <translation>Déplacer un facteur avant d&apos;avoir éliminé l&apos;addition</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the subtraction</source>
+        <translation>Déplacer un facteur avant d&apos;avoir éliminé la soustraction</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the addition</source>
+        <translation>Déplacer un dénominateur avant d&apos;avoir éliminé l&apos;addition</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the subtraction</source>
+        <translation>Déplacer un dénominateur avant d&apos;avoir éliminé la soustraction</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a product</source>
+        <translation>Sortir un terme d&apos;un produit</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a fraction</source>
+        <translation>Sortir un terme d&apos;une fraction</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a product</source>
+        <translation>Sortir un terme soustrait d&apos;un produit</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a fraction</source>
+        <translation>Sortir un terme soustrait d&apos;une fraction</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>aucun fichier n&apos;a été choisi</translation>
+    </message>
+    <message>
+        <source>the history could not be read</source>
+        <translation>l&apos;historique n&apos;a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -533,6 +648,122 @@
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try</source>
+        <translation>%1 sur %2 justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Not practiced yet</source>
+        <translation>Pas encore travaillé</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>maîtrisé</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Expliquer</translation>
+    </message>
+    <message>
+        <source>Explain: %1</source>
+        <translation>Expliquer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per day</source>
+        <translation>Justes du premier coup, par jour</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.</source>
+        <translation>Rien à afficher pour l&apos;instant. Réponds à quelques étapes, et cette page te montrera où tu en es&#xa0;: jour après jour, pour chaque opération, avec les erreurs auxquelles faire attention.</translation>
+    </message>
+    <message>
+        <source>Each operation, over its last 20 steps</source>
+        <translation>Chaque opération, sur ses 20 dernières étapes</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes in the last 30 days</source>
+        <translation>Erreurs les plus fréquentes des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last 30 days.</source>
+        <translation>Aucune erreur ces 30 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Altogether</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>Answers given</source>
+        <translation>Réponses données</translation>
+    </message>
+    <message>
+        <source>Steps answered</source>
+        <translation>Étapes traitées</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Right after opening the hint</source>
+        <translation>Justes après avoir ouvert l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Practice weak spots</source>
+        <translation>Travailler les points faibles</translation>
+    </message>
+    <message>
+        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <translation>Les nouveaux exercices portent alors sur les opérations que tu maîtrises le moins, et les mauvaises réponses proposées reprennent plus souvent les erreurs que tu as faites récemment.</translation>
+    </message>
+    <message>
+        <source>For your teacher</source>
+        <translation>Pour ton professeur</translation>
+    </message>
+    <message>
+        <source>Every answer, as a table that a spreadsheet opens (CSV).</source>
+        <translation>Toutes les réponses, sous forme de tableau qu&apos;un tableur sait ouvrir (CSV).</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export the history as a CSV file</source>
+        <translation>Exporter l&apos;historique dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The history has been saved in %1.</source>
+        <translation>L&apos;historique a été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

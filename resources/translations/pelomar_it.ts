@@ -288,6 +288,121 @@
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Radice quadrata</translation>
+    </message>
+    <message>
+        <source>Added a term instead of subtracting it</source>
+        <translation>Sommare il termine invece di sottrarlo</translation>
+    </message>
+    <message>
+        <source>Multiplied by a factor instead of dividing by it</source>
+        <translation>Moltiplicare per il fattore invece di dividere per esso</translation>
+    </message>
+    <message>
+        <source>Subtracted a term instead of adding it</source>
+        <translation>Sottrarre il termine invece di sommarlo</translation>
+    </message>
+    <message>
+        <source>Divided by the divisor instead of multiplying by it</source>
+        <translation>Dividere per il divisore invece di moltiplicare per esso</translation>
+    </message>
+    <message>
+        <source>Squared instead of taking the square root</source>
+        <translation>Elevare al quadrato invece di estrarre la radice quadrata</translation>
+    </message>
+    <message>
+        <source>Took the square root instead of squaring</source>
+        <translation>Estrarre la radice quadrata invece di elevare al quadrato</translation>
+    </message>
+    <message>
+        <source>Moved the minuend and lost the minus sign of the rest</source>
+        <translation>Spostare il minuendo e perdere il segno meno della parte rimasta</translation>
+    </message>
+    <message>
+        <source>Moved the numerator and lost the fraction bar of the rest</source>
+        <translation>Spostare il numeratore e perdere la linea di frazione della parte rimasta</translation>
+    </message>
+    <message>
+        <source>Undid an addition by dividing</source>
+        <translation>Risolvere un&apos;addizione dividendo</translation>
+    </message>
+    <message>
+        <source>Undid a multiplication by subtracting</source>
+        <translation>Risolvere una moltiplicazione sottraendo</translation>
+    </message>
+    <message>
+        <source>Undid a subtraction by multiplying</source>
+        <translation>Risolvere una sottrazione moltiplicando</translation>
+    </message>
+    <message>
+        <source>Undid a division by adding</source>
+        <translation>Risolvere una divisione sommando</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the addition</source>
+        <translation>Spostare un fattore prima di risolvere l&apos;addizione</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the subtraction</source>
+        <translation>Spostare un fattore prima di risolvere la sottrazione</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the addition</source>
+        <translation>Spostare un divisore prima di risolvere l&apos;addizione</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the subtraction</source>
+        <translation>Spostare un divisore prima di risolvere la sottrazione</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a product</source>
+        <translation>Estrarre un addendo da un prodotto</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a fraction</source>
+        <translation>Estrarre un addendo da una frazione</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a product</source>
+        <translation>Estrarre il sottraendo da un prodotto</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a fraction</source>
+        <translation>Estrarre il sottraendo da una frazione</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>non è stato scelto alcun file</translation>
+    </message>
+    <message>
+        <source>the history could not be read</source>
+        <translation>non è stato possibile leggere lo storico</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -533,6 +648,122 @@
     <message>
         <source>Expert</source>
         <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try</source>
+        <translation>%1 su %2 corretti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Not practiced yet</source>
+        <translation>Non ancora esercitato</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>acquisito</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiega</translation>
+    </message>
+    <message>
+        <source>Explain: %1</source>
+        <translation>Spiega: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per day</source>
+        <translation>Corretti al primo tentativo, per giorno</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.</source>
+        <translation>Non c&apos;è ancora nulla da mostrare. Rispondi a qualche passaggio e questa pagina ti mostrerà come stai andando: giorno per giorno, per ogni operazione, e gli errori a cui fare attenzione.</translation>
+    </message>
+    <message>
+        <source>Each operation, over its last 20 steps</source>
+        <translation>Ogni operazione, negli ultimi 20 passaggi</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes in the last 30 days</source>
+        <translation>Errori più frequenti negli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last 30 days.</source>
+        <translation>Nessun errore negli ultimi 30 giorni.</translation>
+    </message>
+    <message>
+        <source>Altogether</source>
+        <translation>In totale</translation>
+    </message>
+    <message>
+        <source>Answers given</source>
+        <translation>Risposte date</translation>
+    </message>
+    <message>
+        <source>Steps answered</source>
+        <translation>Passaggi affrontati</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Corretti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Right after opening the hint</source>
+        <translation>Corretti dopo aver aperto l&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Practice weak spots</source>
+        <translation>Esercitare i punti deboli</translation>
+    </message>
+    <message>
+        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <translation>I nuovi esercizi si concentrano allora sulle operazioni che padroneggi meno, e tra le risposte sbagliate compaiono più spesso gli errori che hai fatto di recente.</translation>
+    </message>
+    <message>
+        <source>For your teacher</source>
+        <translation>Per il tuo insegnante</translation>
+    </message>
+    <message>
+        <source>Every answer, as a table that a spreadsheet opens (CSV).</source>
+        <translation>Tutte le risposte, in una tabella che si apre con un foglio di calcolo (CSV).</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Export the history as a CSV file</source>
+        <translation>Esporta lo storico come file CSV</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Esporta lo storico</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The history has been saved in %1.</source>
+        <translation>Lo storico è stato salvato in %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare lo storico: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

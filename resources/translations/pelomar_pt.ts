@@ -288,6 +288,121 @@
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raiz quadrada</translation>
+    </message>
+    <message>
+        <source>Added a term instead of subtracting it</source>
+        <translation>Somar o termo em vez de o subtrair</translation>
+    </message>
+    <message>
+        <source>Multiplied by a factor instead of dividing by it</source>
+        <translation>Multiplicar pelo fator em vez de dividir por ele</translation>
+    </message>
+    <message>
+        <source>Subtracted a term instead of adding it</source>
+        <translation>Subtrair o termo em vez de o somar</translation>
+    </message>
+    <message>
+        <source>Divided by the divisor instead of multiplying by it</source>
+        <translation>Dividir pelo divisor em vez de multiplicar por ele</translation>
+    </message>
+    <message>
+        <source>Squared instead of taking the square root</source>
+        <translation>Elevar ao quadrado em vez de extrair a raiz quadrada</translation>
+    </message>
+    <message>
+        <source>Took the square root instead of squaring</source>
+        <translation>Extrair a raiz quadrada em vez de elevar ao quadrado</translation>
+    </message>
+    <message>
+        <source>Moved the minuend and lost the minus sign of the rest</source>
+        <translation>Passar o aditivo e perder o sinal de menos do que resta</translation>
+    </message>
+    <message>
+        <source>Moved the numerator and lost the fraction bar of the rest</source>
+        <translation>Passar o numerador e perder o traço de fração do que resta</translation>
+    </message>
+    <message>
+        <source>Undid an addition by dividing</source>
+        <translation>Desfazer uma adição dividindo</translation>
+    </message>
+    <message>
+        <source>Undid a multiplication by subtracting</source>
+        <translation>Desfazer uma multiplicação subtraindo</translation>
+    </message>
+    <message>
+        <source>Undid a subtraction by multiplying</source>
+        <translation>Desfazer uma subtração multiplicando</translation>
+    </message>
+    <message>
+        <source>Undid a division by adding</source>
+        <translation>Desfazer uma divisão somando</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the addition</source>
+        <translation>Passar um fator antes de resolver a adição</translation>
+    </message>
+    <message>
+        <source>Moved a factor before solving the subtraction</source>
+        <translation>Passar um fator antes de resolver a subtração</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the addition</source>
+        <translation>Passar um divisor antes de resolver a adição</translation>
+    </message>
+    <message>
+        <source>Moved a divisor before solving the subtraction</source>
+        <translation>Passar um divisor antes de resolver a subtração</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a product</source>
+        <translation>Tirar uma parcela de um produto</translation>
+    </message>
+    <message>
+        <source>Moved a summand out of a fraction</source>
+        <translation>Tirar uma parcela de uma fração</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a product</source>
+        <translation>Tirar o subtrativo de um produto</translation>
+    </message>
+    <message>
+        <source>Moved a subtrahend out of a fraction</source>
+        <translation>Tirar o subtrativo de uma fração</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>não foi escolhido nenhum ficheiro</translation>
+    </message>
+    <message>
+        <source>the history could not be read</source>
+        <translation>não foi possível ler o histórico</translation>
+    </message>
+</context>
+<context>
     <name>ScoreStore</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -533,6 +648,122 @@
     <message>
         <source>Expert</source>
         <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right at the first try</source>
+        <translation>%1 de %2 certos à primeira</translation>
+    </message>
+    <message>
+        <source>Not practiced yet</source>
+        <translation>Ainda não praticado</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicar</translation>
+    </message>
+    <message>
+        <source>Explain: %1</source>
+        <translation>Explicar: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try, per day</source>
+        <translation>Certos à primeira, por dia</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet. Answer a few steps, and this page shows how you are getting on: day by day, for each operation, and the mistakes to look out for.</source>
+        <translation>Ainda não há nada para mostrar. Responde a alguns passos e esta página mostra-te como estás a progredir: dia a dia, em cada operação, e os erros a que deves estar atento.</translation>
+    </message>
+    <message>
+        <source>Each operation, over its last 20 steps</source>
+        <translation>Cada operação, nos seus últimos 20 passos</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes in the last 30 days</source>
+        <translation>Erros mais frequentes nos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>No mistakes in the last 30 days.</source>
+        <translation>Nenhum erro nos últimos 30 dias.</translation>
+    </message>
+    <message>
+        <source>Altogether</source>
+        <translation>No total</translation>
+    </message>
+    <message>
+        <source>Answers given</source>
+        <translation>Respostas dadas</translation>
+    </message>
+    <message>
+        <source>Steps answered</source>
+        <translation>Passos respondidos</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certos à primeira</translation>
+    </message>
+    <message>
+        <source>Right after opening the hint</source>
+        <translation>Certos depois de abrir a ajuda</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+    <message>
+        <source>Practice weak spots</source>
+        <translation>Praticar os pontos fracos</translation>
+    </message>
+    <message>
+        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <translation>As novas tarefas treinam então as operações que dominas menos, e as respostas erradas apresentadas são mais vezes os erros que cometeste recentemente.</translation>
+    </message>
+    <message>
+        <source>For your teacher</source>
+        <translation>Para o teu professor</translation>
+    </message>
+    <message>
+        <source>Every answer, as a table that a spreadsheet opens (CSV).</source>
+        <translation>Todas as respostas, numa tabela que uma folha de cálculo abre (CSV).</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export the history as a CSV file</source>
+        <translation>Exportar o histórico como ficheiro CSV</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Exportar o histórico</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>The history has been saved in %1.</source>
+        <translation>O histórico foi guardado em %1.</translation>
+    </message>
+    <message>
+        <source>The history could not be saved: %1.</source>
+        <translation>Não foi possível guardar o histórico: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,11 @@ void TestTranslations::everyMessageIsTranslated() {
     QStringList sameAsEnglish = {QStringLiteral("pelomar"), QStringLiteral(".")};
     if (locale == QLatin1String("es") || locale == QLatin1String("it"))
         sameAsEnglish.append(QStringLiteral("No"));
+    // The names of the operations on the Progress page.
+    if (locale == QLatin1String("de") || locale == QLatin1String("fr"))
+        sameAsEnglish << QStringLiteral("Addition") << QStringLiteral("Division");
+    if (locale == QLatin1String("fr"))
+        sameAsEnglish.append(QStringLiteral("Multiplication"));
     if (locale == QLatin1String("fr"))
         sameAsEnglish.append(QStringLiteral("Expert"));
 
