@@ -2,7 +2,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.4
 
-// The buttons "About", "Progress" and "Reset" in the window's top right corner; the key P
+// The buttons "About", "Reset" and "Progress" in the window's top right corner; the key P
 // opens the Progress page too.
 Column {
     id: cornerButtons
@@ -14,8 +14,7 @@ Column {
     // Off while a dialog is open, so that its keys do not reach the buttons.
     property bool keysEnabled: true
 
-    readonly property real buttonWidth: Math.max(infoButton.implicitWidth, progressButton.implicitWidth,
-                                                 resetScoreButton.implicitWidth)
+    readonly property real buttonWidth: Math.max(infoButton.implicitWidth, resetScoreButton.implicitWidth)
 
     Shortcut {
         sequence: "P"
@@ -39,21 +38,6 @@ Column {
     }
 
     Button {
-        id: progressButton
-        objectName: "progressButton"
-        text: qsTranslate("main", "Progress")
-        width: cornerButtons.buttonWidth
-        height: implicitHeight
-        font.family: myCurrentFont.name
-        font.pixelSize: 18
-        font.capitalization: Font.MixedCase
-        onClicked: cornerButtons.progressClicked()
-        background: RaisedFace {
-            control: progressButton
-        }
-    }
-
-    Button {
         id: resetScoreButton
         objectName: "resetScoreButton"
         text: qsTranslate("main", "Reset")
@@ -65,6 +49,40 @@ Column {
         onClicked: cornerButtons.resetClicked()
         background: RaisedFace {
             control: resetScoreButton
+        }
+    }
+
+    // A small bar chart rather than a caption: the column keeps the width of the two words
+    // above, so that it covers no more of the task on a narrow window.
+    Button {
+        id: progressButton
+        objectName: "progressButton"
+        width: cornerButtons.buttonWidth
+        height: implicitHeight
+        onClicked: cornerButtons.progressClicked()
+        Accessible.name: qsTranslate("main", "Progress")
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 600
+        ToolTip.text: qsTranslate("main", "Progress") + " (P)"
+        background: RaisedFace {
+            control: progressButton
+        }
+        contentItem: Item {
+            implicitWidth: 26
+            implicitHeight: 22
+            Row {
+                anchors.centerIn: parent
+                spacing: 3
+                Repeater {
+                    model: [0.45, 0.7, 0.55, 1.0]
+                    Rectangle {
+                        width: 5
+                        height: 22 * modelData
+                        y: 22 - height
+                        color: index === 3 ? "#2e7d32" : "#1565c0"
+                    }
+                }
+            }
         }
     }
 }
