@@ -17,6 +17,20 @@ using Counters = QHash<int, int>;
 Q_DECLARE_METATYPE(Counters)
 Q_DECLARE_METATYPE(ScoreFile::Reading)
 
+namespace {
+// The file is complete and holds exactly these counters.
+void readsBack(const QString &path, const Counters &tried, const Counters &successful) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    Counters readTried;
+    Counters readSuccessful;
+    QCOMPARE(ScoreFile::parse(file.readAll(), readTried, readSuccessful),
+             ScoreFile::Reading::Complete);
+    QCOMPARE(readTried, tried);
+    QCOMPARE(readSuccessful, successful);
+}
+} // namespace
+
 class TestScoreFile : public QObject {
     Q_OBJECT
 private slots:
@@ -137,14 +151,7 @@ void TestScoreFile::savedCountersReadBack() {
     const Counters successful{{0, 17}, {1, 0}, {2, 99999}, {3, 38}};
     QVERIFY(ScoreFile::write(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
 
-    QFile file(dir.filePath("score.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    Counters readTried;
-    Counters readSuccessful;
-    QCOMPARE(ScoreFile::parse(file.readAll(), readTried, readSuccessful),
-             ScoreFile::Reading::Complete);
-    QCOMPARE(readTried, tried);
-    QCOMPARE(readSuccessful, successful);
+    CHECKED(readsBack(dir.filePath("score.json"), tried, successful));
 }
 
 // A pelomar from before Expert in the same folder rewrites the file with its six counters;
@@ -165,14 +172,7 @@ void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
     QVERIFY(store.save(tried, successful));
     QCOMPARE(tried, (Counters{{0, 2}, {1, 0}, {2, 0}, {3, 22}}));
     QCOMPARE(successful, (Counters{{0, 1}, {1, 0}, {2, 0}, {3, 16}}));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    Counters readTried;
-    Counters readSuccessful;
-    QCOMPARE(ScoreFile::parse(file.readAll(), readTried, readSuccessful),
-             ScoreFile::Reading::Complete);
-    QCOMPARE(readTried, tried);
-    QCOMPARE(readSuccessful, successful);
+    CHECKED(readsBack(path, tried, successful));
 }
 
 void TestScoreFile::sumsSaturate_data() {

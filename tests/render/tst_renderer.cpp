@@ -219,7 +219,7 @@ private slots:
     void drawsTheTree_data();
     void drawsTheTree();
     void drawsExpertTrees_data();
-    void drawsExpertTrees();
+    void drawsExpertTrees() { drawsTheTree(); }
     void powerAndRootHugTheirOperands();
     void nodesOfUnknownKindDrawNothing();
     void highlightFollowsTheVariableObject();
@@ -407,14 +407,6 @@ void tst_Renderer::drawsExpertTrees_data() {
                                                            << "[[[a · {b}^{2}] - {c}^{2}] = d]";
     QTest::newRow("square of a product times a sum") << "(a*b)^2*(c+d)=e"
                                                      << "[[{([a · b])}^{2} · ([c + d])] = e]";
-}
-
-void tst_Renderer::drawsExpertTrees() {
-    QFETCH(QString, equation);
-    QFETCH(QString, drawn);
-    Letters local;
-    renderer->showSteps({local.equation(equation)});
-    QCOMPARE(describe(row(0)), drawn);
 }
 
 // The exponent is small and sits at the upper right corner of its base, its middle level with
