@@ -14,7 +14,7 @@
 namespace {
 // Far more than a task needs: about one shape in six passes the checks.
 constexpr int kAttempts = 2000;
-// Hard's longest tasks take six steps; two squares or roots add two.
+// More steps than any Expert task takes; a shape that would need more is not kept.
 constexpr int kMostSteps = 16;
 
 // A place in an equation that holds a node: a child of an operator, or a whole side.
