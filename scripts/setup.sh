@@ -15,6 +15,8 @@ PACKAGES=(
     # The answer history: Qt SQL's SQLite driver. The progress page: Qt Charts and the file
     # dialog of the export.
     libqt5sql5-sqlite libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs
+    # The benchmark of recording an answer.
+    libbenchmark-dev
     # The score-file fuzzer (libFuzzer comes with clang).
     clang libclang-rt-dev
     # Window tests: a virtual display with OpenGL, and a system font beside the embedded one.

@@ -271,9 +271,12 @@ bool HistoryDatabase::moveAside(const QString &reason) {
 }
 
 bool HistoryDatabase::insert(const AnswerRecord &answer) {
-    m_insert->bindValue(0, answer.answeredAt.toUTC().toString(Qt::ISODateWithMs));
+    // A null QString would go in as NULL, which the table refuses.
+    const QDateTime at = answer.answeredAt.isValid() ? answer.answeredAt
+                                                     : QDateTime::currentDateTimeUtc();
+    m_insert->bindValue(0, at.toUTC().toString(Qt::ISODateWithMs));
     m_insert->bindValue(1, answer.difficulty);
-    m_insert->bindValue(2, answer.equation);
+    m_insert->bindValue(2, answer.equation.isNull() ? QStringLiteral("") : answer.equation);
     m_insert->bindValue(3, static_cast<int>(answer.solveType));
     m_insert->bindValue(4, static_cast<int>(answer.mistake));
     m_insert->bindValue(5, answer.firstAnswer ? 1 : 0);

@@ -23,9 +23,11 @@ QVector<HistoryStatistics::OperationMastery> HistoryStatistics::mastery(const QS
     using Type = SolveStrategy::SolveType;
     QVector<OperationMastery> result;
     QSqlQuery query(db);
+    // The unary plus keeps SQLite from choosing answers_by_step for first_answer, which would
+    // read every step of the history: answers_by_type gives the newest steps of the type.
     query.prepare(QStringLiteral(
         "SELECT count(*), coalesce(sum(mistake = 0), 0) FROM (SELECT mistake FROM answers"
-        " WHERE solve_type = ? AND first_answer = 1 ORDER BY id DESC LIMIT ?)"));
+        " WHERE solve_type = ? AND +first_answer = 1 ORDER BY id DESC LIMIT ?)"));
     for (const Type type : {Type::ADD, Type::SUB, Type::MUL, Type::DIV, Type::SQU, Type::SQT}) {
         OperationMastery entry{type, 0, 0, false};
         query.addBindValue(static_cast<int>(type));
@@ -108,10 +110,9 @@ HistoryStatistics::Totals HistoryStatistics::totals(const QSqlDatabase &db) {
     Totals result{0, 0, 0, 0};
     QSqlQuery query(db);
     if (query.exec(QStringLiteral(
-            "SELECT (SELECT count(*) FROM answers),"
-            " (SELECT count(*) FROM answers WHERE first_answer = 1),"
-            " (SELECT count(*) FROM answers WHERE first_answer = 1 AND mistake = 0),"
-            " (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0)")) &&
+            "SELECT (SELECT count(*) FROM answers), count(*), coalesce(sum(mistake = 0), 0),"
+            " (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0)"
+            " FROM answers WHERE first_answer = 1")) &&
         query.next()) {
         result = {query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
                   query.value(3).toInt()};

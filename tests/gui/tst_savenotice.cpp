@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The line above the bottom bar that tells the learner the scores cannot be saved: it shows
-// with the first failed save, stands whole between the steps and the bar, and goes with the
-// next save that works.
+// The line above the bottom bar that tells the learner the scores or the answer history cannot
+// be saved: it shows with the first failed save, stands whole between the steps and the bar,
+// and goes with the next save that works.
 #include "app/Controller.h"
 #include "app/Session.h"
 
@@ -19,6 +19,7 @@ class TestSaveNotice : public QObject {
 private slots:
     void initTestCase() { QmlWarningGuard::install(); }
     void failedSaveShowsTheNoticeUntilASaveWorks();
+    void scoreAndHistoryProblemsShowTogether();
 };
 
 void TestSaveNotice::failedSaveShowsTheNoticeUntilASaveWorks() {
@@ -78,6 +79,53 @@ void TestSaveNotice::failedSaveShowsTheNoticeUntilASaveWorks() {
     QFile saved(dir.filePath("score.json"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("\"triedSteps0\": \"9\""));
+    QVERIFY2(QmlWarningGuard::warnings().isEmpty(),
+             qPrintable(QmlWarningGuard::warnings().join('\n')));
+}
+
+void TestSaveNotice::scoreAndHistoryProblemsShowTogether() {
+    ScopedWorkingDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("pelomar-history.sqlite"));
+    QmlWarningGuard::clear();
+    MessageCapture capture;
+    Session session;
+    QQuickWindow *window = session.window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
+    Controller *c = session.controller();
+    QQuickItem *notice = TestUi::findItem(window, "saveNotice");
+    QQuickItem *text = TestUi::findItem(window, "saveNoticeText");
+    QVERIFY(notice && text);
+    QVERIFY(!notice->isVisible());
+
+    const QString history = QStringLiteral(
+        "Your answer history cannot be saved: pelomar-history.sqlite is not a file.");
+    const int wrong = ControllerTestAccess::wrongButton(c);
+    QVERIFY(wrong >= 0);
+    c->buttonClicked(wrong);
+    QTRY_COMPARE(text->property("text").toString(), history);
+
+    // The scores' problem comes first, each on a line of its own.
+    QVERIFY(QFile::remove(dir.filePath("score.json")));
+    QVERIFY(QDir(dir.path()).mkdir("score.json"));
+    c->buttonClicked(ControllerTestAccess::correctButton(c));
+    QTRY_COMPARE(text->property("text").toString(),
+                 QStringLiteral("Your scores cannot be saved: score.json is not a file.\n") +
+                     history);
+    QTRY_VERIFY(notice->height() >=
+                2 * QFontMetricsF(text->property("font").value<QFont>()).height());
+    QVERIFY(TestUi::saveScreenshot(window, QDir::temp().filePath("pelomar-save-notice-both.png")));
+
+    // The history works again: only the scores' line is left, and the answer is in the file.
+    QVERIFY(QDir(dir.path()).rmdir("pelomar-history.sqlite"));
+    QTRY_VERIFY(!ControllerTestAccess::waiting(c));
+    if (ControllerTestAccess::solved(c)) {
+        c->startANewTask();
+    }
+    c->buttonClicked(ControllerTestAccess::correctButton(c));
+    QTRY_COMPARE(text->property("text").toString(),
+                 QStringLiteral("Your scores cannot be saved: score.json is not a file."));
+    QVERIFY(QFile::exists(dir.filePath("pelomar-history.sqlite")));
     QVERIFY2(QmlWarningGuard::warnings().isEmpty(),
              qPrintable(QmlWarningGuard::warnings().join('\n')));
 }

@@ -58,4 +58,6 @@ public:
     static int lastLetterIndex(const Controller *c) { return c->lastLetterIndex; }
     static void setLastLetterIndex(Controller *c, int index) { c->lastLetterIndex = index; }
     static QSet<int> &operatorChoices(Controller *c) { return c->operatorChoices; }
+    // What an answer on button `number` writes to the history, without the answer itself.
+    static void recordAnswer(Controller *c, int number) { c->recordAnswer(number); }
 };
