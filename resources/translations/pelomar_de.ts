@@ -239,10 +239,6 @@
         <translation>er wurde von einer neueren Version von pelomar angelegt</translation>
     </message>
     <message>
-        <source>the folder pelomar was started from cannot be opened</source>
-        <translation>der Ordner, in dem pelomar gestartet wurde, lässt sich nicht öffnen</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt is not installed</source>
         <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
@@ -259,28 +255,8 @@
         <translation>sein Ordner existiert nicht mehr</translation>
     </message>
     <message>
-        <source>another pelomar window is saving</source>
-        <translation>ein anderes pelomar-Fenster speichert gerade</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>das Laufwerk ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>das Laufwerk ist voll</translation>
-    </message>
-    <message>
         <source>pelomar-history.sqlite is read-only</source>
         <translation>pelomar-history.sqlite ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>das System verweigert das Schreiben</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>

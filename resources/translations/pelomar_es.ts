@@ -239,10 +239,6 @@
         <translation>lo creó una versión más reciente de pelomar</translation>
     </message>
     <message>
-        <source>the folder pelomar was started from cannot be opened</source>
-        <translation>no se puede abrir la carpeta desde la que se inició pelomar</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt is not installed</source>
         <translation>el controlador SQLite de Qt no está instalado</translation>
     </message>
@@ -259,28 +255,8 @@
         <translation>su carpeta ya no existe</translation>
     </message>
     <message>
-        <source>another pelomar window is saving</source>
-        <translation>otra ventana de pelomar está guardando</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>el disco es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
         <source>pelomar-history.sqlite is read-only</source>
         <translation>pelomar-history.sqlite es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>la carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>el sistema se ha negado a escribirlo</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>

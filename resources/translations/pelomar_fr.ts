@@ -239,10 +239,6 @@
         <translation>il a été créé par une version plus récente de pelomar</translation>
     </message>
     <message>
-        <source>the folder pelomar was started from cannot be opened</source>
-        <translation>le dossier depuis lequel pelomar a été lancé ne peut pas être ouvert</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt is not installed</source>
         <translation>le pilote SQLite de Qt n’est pas installé</translation>
     </message>
@@ -259,28 +255,8 @@
         <translation>son dossier n’existe plus</translation>
     </message>
     <message>
-        <source>another pelomar window is saving</source>
-        <translation>une autre fenêtre de pelomar est en train d’enregistrer</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>le disque est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
         <source>pelomar-history.sqlite is read-only</source>
         <translation>pelomar-history.sqlite est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>le système a refusé de l’écrire</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>

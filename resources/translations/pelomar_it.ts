@@ -239,10 +239,6 @@
         <translation>è stato creato da una versione più recente di pelomar</translation>
     </message>
     <message>
-        <source>the folder pelomar was started from cannot be opened</source>
-        <translation>la cartella da cui è stato avviato pelomar non si può aprire</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt is not installed</source>
         <translation>il driver SQLite di Qt non è installato</translation>
     </message>
@@ -259,28 +255,8 @@
         <translation>la sua cartella non esiste più</translation>
     </message>
     <message>
-        <source>another pelomar window is saving</source>
-        <translation>un’altra finestra di pelomar sta salvando</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>il disco è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
-    <message>
         <source>pelomar-history.sqlite is read-only</source>
         <translation>pelomar-history.sqlite è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>la cartella è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>il sistema ha rifiutato di scriverlo</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>

@@ -239,10 +239,6 @@
         <translation>foi criado por uma versão mais recente do pelomar</translation>
     </message>
     <message>
-        <source>the folder pelomar was started from cannot be opened</source>
-        <translation>a pasta a partir da qual o pelomar foi iniciado não pode ser aberta</translation>
-    </message>
-    <message>
         <source>the SQLite driver of Qt is not installed</source>
         <translation>o controlador SQLite do Qt não está instalado</translation>
     </message>
@@ -259,28 +255,8 @@
         <translation>a sua pasta já não existe</translation>
     </message>
     <message>
-        <source>another pelomar window is saving</source>
-        <translation>outra janela do pelomar está a guardar</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>o disco é só de leitura</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>o disco está cheio</translation>
-    </message>
-    <message>
         <source>pelomar-history.sqlite is read-only</source>
         <translation>pelomar-history.sqlite é só de leitura</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>a pasta é só de leitura</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>o sistema recusou escrevê-lo</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>

@@ -4,6 +4,7 @@
 #include "app/HistorySchema.h"
 #include "app/ScoreFolder.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QSqlQuery>
@@ -205,7 +206,8 @@ bool HistoryDatabase::open(bool create) {
 
 bool HistoryDatabase::openFile(bool create) {
     if (!m_folder.isValid()) {
-        m_refusal = tr("the folder pelomar was started from cannot be opened");
+        m_refusal = QCoreApplication::translate(
+            "ScoreStore", "the folder pelomar was started from cannot be opened");
         return false;
     }
     if (!m_db.isValid()) {
@@ -272,8 +274,8 @@ bool HistoryDatabase::moveAside(const QString &reason) {
 
 bool HistoryDatabase::insert(const AnswerRecord &answer) {
     // A null QString would go in as NULL, which the table refuses.
-    const QDateTime at = answer.answeredAt.isValid() ? answer.answeredAt
-                                                     : QDateTime::currentDateTimeUtc();
+    const QDateTime at =
+        answer.answeredAt.isValid() ? answer.answeredAt : QDateTime::currentDateTimeUtc();
     m_insert->bindValue(0, at.toUTC().toString(Qt::ISODateWithMs));
     m_insert->bindValue(1, answer.difficulty);
     m_insert->bindValue(2, answer.equation.isNull() ? QStringLiteral("") : answer.equation);
@@ -287,22 +289,24 @@ bool HistoryDatabase::insert(const AnswerRecord &answer) {
     return done;
 }
 
+// Where the history fails for a reason the scores can fail for too, it says so in the score
+// file's words (context "ScoreStore").
 QString HistoryDatabase::reasonFor(const QSqlError &error) const {
     if (m_folder.isDeleted()) {
         return tr("its folder no longer exists");
     }
     const int code = codeOf(error);
     if (code == Busy || code == Locked) {
-        return tr("another pelomar window is saving");
+        return QCoreApplication::translate("ScoreStore", "another pelomar window is saving");
     }
     const int folder = m_folder.descriptor();
     struct statvfs disk {};
     if (::fstatvfs(folder, &disk) == 0) {
         if (disk.f_flag & ST_RDONLY) {
-            return tr("the disk is read-only");
+            return QCoreApplication::translate("ScoreStore", "the disk is read-only");
         }
         if (disk.f_bavail == 0 || code == Full) {
-            return tr("the disk is full");
+            return QCoreApplication::translate("ScoreStore", "the disk is full");
         }
     }
     struct stat entry {};
@@ -311,10 +315,11 @@ QString HistoryDatabase::reasonFor(const QSqlError &error) const {
         return tr("pelomar-history.sqlite is read-only");
     }
     if (::faccessat(folder, ".", W_OK, 0) != 0) {
-        return tr("the folder is read-only");
+        return QCoreApplication::translate("ScoreStore", "the folder is read-only");
     }
-    return error.databaseText().isEmpty() ? tr("the system refused to write it")
-                                          : error.databaseText();
+    return error.databaseText().isEmpty()
+               ? QCoreApplication::translate("ScoreStore", "the system refused to write it")
+               : error.databaseText();
 }
 
 bool HistoryDatabase::fail(const QString &reason, const QSqlError &error) {

@@ -16,8 +16,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The answer history as a learner's play writes it: one row per answer, made at the first
 // answer, and a file that cannot be written never stops play.
@@ -79,24 +77,6 @@ int play(Controller &c, int steps) {
         }
     }
     return answers;
-}
-
-// Root writes into any folder: as root `run` goes in a child that dropped to "nobody" first.
-// Its result, or 9 when the drop failed and 100 + the signal when the child died.
-int asLearner(const std::function<int()> &run) {
-    if (geteuid() != 0) {
-        return run();
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped ? run() : 9);
-    }
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child) {
-        return 8;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
 void writeFile(const QString &path, const QByteArray &content) {

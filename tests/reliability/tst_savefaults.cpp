@@ -19,7 +19,6 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // A "score.json" that cannot be written: the Controller warns, keeps answering and counting,
@@ -74,24 +73,6 @@ struct Counts {
 
 // A learner's answers at the current difficulty: a wrong one where there is one, then the
 // correct one, and the step it leads to shown at once. Returns what they add to the counters.
-// Root writes into any folder: as root `run` goes in a child that dropped to "nobody" first.
-// Its result, or 9 when the drop failed and 100 + the signal when the child died.
-int asLearner(const std::function<int()> &run) {
-    if (geteuid() != 0) {
-        return run();
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped ? run() : 9);
-    }
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child) {
-        return 8;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
 Counts answer(Controller &c, int steps) {
     Counts added;
     for (int i = 0; i < steps; ++i) {

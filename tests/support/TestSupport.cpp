@@ -15,12 +15,31 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 ScopedWorkingDir::ScopedWorkingDir() : m_previous(QDir::currentPath()) {
     QDir::setCurrent(m_dir.path());
 }
 
 ScopedWorkingDir::~ScopedWorkingDir() {
     QDir::setCurrent(m_previous);
+}
+
+int asLearner(const std::function<int()> &run) {
+    if (geteuid() != 0) {
+        return run();
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped ? run() : 9);
+    }
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child) {
+        return 8;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
 namespace {

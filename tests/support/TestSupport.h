@@ -26,6 +26,11 @@ private:
     QString m_previous;
 };
 
+// Root writes into any folder: as root `run` goes in a child process that dropped to "nobody"
+// first, so that a read-only folder is read-only to it. Its result, or 9 when the drop failed,
+// 8 when the child could not be made and 100 + the signal when the child died.
+int asLearner(const std::function<int()> &run);
+
 // Collects every warning that a QML document of the program (a qrc: URL) writes, so a
 // window test can fail on it. Install from initTestCase() (after QtTest has installed its
 // own handler, to which it passes every message on), then check warnings().
