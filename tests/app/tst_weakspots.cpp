@@ -6,6 +6,7 @@
 #include "app/AnswerRecord.h"
 #include "app/Controller.h"
 #include "app/HistoryDatabase.h"
+#include "app/ProgressPage.h"
 #include "app/WeakSpotPractice.h"
 #include "explain/MistakePool.h"
 #include "model/RandomSource.h"
@@ -514,7 +515,10 @@ void TestWeakSpots::weakOperationComesUpMoreOften() {
         ScopedWorkingDir dir;
         Controller controller(nullptr);
         recordFixtureHistory(controller.historyDatabase(), history, MistakeType::ADD_INVERSE);
-        QVERIFY(controller.historyDatabase()->setWeakSpotPractice(on));
+        // Switched as the Progress page switches it.
+        ProgressPage progress(controller.historyDatabase());
+        progress.setWeakSpotPractice(on);
+        QCOMPARE(controller.historyDatabase()->weakSpotPractice(), on);
         controller.setDifficulty(difficulty);
         RandomSource::seed(4242);
         // New tasks only, no answers: the history stays as the fixture made it.
