@@ -11,6 +11,8 @@ ScrollView {
     id: scroller
     objectName: "progressScroll"
     clip: true
+    // The scroll bar lies over the content: the lines end before it.
+    rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width + 6 : 0
     contentWidth: availableWidth
     contentHeight: page.height
 
@@ -65,7 +67,9 @@ ScrollView {
 
     Column {
         id: page
-        width: scroller.availableWidth
+        // A line no longer than reads well, and each count near its "Explain".
+        width: Math.min(scroller.availableWidth, 720)
+        x: (scroller.availableWidth - width) / 2
         spacing: scroller.gap
 
         // Holds the focus when the page opens; the arrow keys reach the scroller, and Tab goes
@@ -232,6 +236,7 @@ ScrollView {
 
     FileDialog {
         id: exportDialog
+        objectName: "exportDialog"
         title: qsTranslate("main", "Export the history")
         selectExisting: false
         selectMultiple: false

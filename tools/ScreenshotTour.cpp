@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a few moments of a task in the real window and saves each as a PNG: a Hard task
-// with a wrong answer marked, the explanation of that mistake, and the stars of a solved
-// equation. Run it under a display (scripts/make-screenshots.sh uses Xvfb).
+// with a wrong answer marked, the explanation of that mistake, the stars of a solved
+// equation, and the Progress page over a month of a learner's answers. Run it under a display
+// (scripts/make-screenshots.sh uses Xvfb).
 
+#include "app/AnswerRecord.h"
 #include "app/Controller.h"
+#include "app/HistoryDatabase.h"
+#include "app/ScoreFolder.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
 
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +35,46 @@ QQuickItem *findItem(QObject *root, const QString &name) {
     return root->findChild<QQuickItem *>(name, Qt::FindChildrenRecursively);
 }
 
+// A month of a learner who gets better: Easy from the start, Medium from the second week,
+// Hard in the last ten days; divisions and subtractions come hardest, and a divisor moved
+// without inverting it is the mistake made most. The same history every time.
+bool writeMonthOfAnswers() {
+    using Type = SolveStrategy::SolveType;
+    ScoreFolder folder;
+    HistoryDatabase history(folder);
+    QRandomGenerator random(16);
+    const QDateTime now = QDateTime::currentDateTime();
+    const Type types[] = {Type::ADD, Type::SUB, Type::MUL, Type::DIV};
+    const double hardness[] = {0.0, 0.15, 0.05, 0.25};
+    const MistakeType mistakes[] = {MistakeType::ADD_INVERSE, MistakeType::SUB_INVERSE,
+                                    MistakeType::MUL_INVERSE, MistakeType::DIV_INVERSE};
+    bool ok = true;
+    for (int daysAgo = 29; daysAgo >= 0; --daysAgo) {
+        if (daysAgo % 4 == 2)
+            continue;
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            if ((difficulty == 1 && daysAgo > 22) || (difficulty == 2 && daysAgo > 9))
+                continue;
+            const double skill = 0.55 + 0.4 * (29 - daysAgo) / 29.0 - 0.12 * difficulty;
+            for (int i = 0; i < 6; ++i) {
+                const int t = int(random.bounded(4));
+                const bool right = random.generateDouble() < skill - hardness[t];
+                AnswerRecord answer;
+                answer.answeredAt =
+                    now.addDays(-daysAgo).addSecs(-3600 + 40 * (6 * difficulty + i)).toUTC();
+                answer.difficulty = difficulty;
+                answer.equation = QStringLiteral("a + b = c · d");
+                answer.solveType = types[t];
+                answer.mistake = right ? MistakeType::UNDEFINED_MISTAKE : mistakes[t];
+                answer.seconds = 2 + random.bounded(12.0);
+                answer.hintOpened = !right && random.bounded(3) == 0;
+                ok = history.record(answer) && ok;
+            }
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -42,7 +87,7 @@ int main(int argc, char *argv[]) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(scores.path());
 
-    bool ok = true;
+    bool ok = writeMonthOfAnswers();
     {
         Session session;
         Controller *c = session.controller();
@@ -83,6 +128,13 @@ int main(int argc, char *argv[]) {
         Tour::click(window, correct);
         QTest::qWait(1800);
         ok = Tour::save(window, outDir + "/solved.png", 400) && ok;
+
+        QTest::qWait(1500);
+        QQuickItem *progress = findItem(root, QStringLiteral("progressButton"));
+        if (!progress)
+            return 1;
+        Tour::click(window, progress);
+        ok = Tour::save(window, outDir + "/progress.png", 800) && ok;
     }
     QDir::setCurrent(previous);
     return ok ? 0 : 1;

@@ -215,6 +215,22 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!text->isVisible());
     QVERIFY(pageOpen(window));
+
+    // "Export…" opens the file dialog.
+    QQuickItem *exportButton = pageItem(window, "exportButton");
+    exportButton->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(sceneRect(scroll).contains(sceneRect(exportButton)));
+    TestUi::clickItem(exportButton);
+    QObject *fileDialog = pageItem(window, "progressScroll")->findChild<QObject *>("exportDialog");
+    QVERIFY(fileDialog);
+    QTRY_VERIFY(fileDialog->property("visible").toBool());
+    QVERIFY(!fileDialog->property("selectExisting").toBool());
+    QMetaObject::invokeMethod(fileDialog, "close");
+    QTRY_VERIFY(!fileDialog->property("visible").toBool());
+
+    // Without a window manager the focus stays with the hidden dialog's window until asked back.
+    window->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window);
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!pageOpen(window));
 }
