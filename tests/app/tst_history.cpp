@@ -113,6 +113,7 @@ private slots:
     void unwritableHistoryKeepsPlayGoing_data();
     void unwritableHistoryKeepsPlayGoing();
     void readOnlyFolder();
+    void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void newerFileIsNeverWritten();
     void olderFileIsMigrated();
@@ -283,9 +284,26 @@ void TestHistory::readOnlyFolder() {
     QVERIFY(!QFile::exists(dir.filePath(kHistory)));
 }
 
+void TestHistory::damagedFileIsMovedAside_data() {
+    QTest::addColumn<bool>("pagesOnly");
+    QTest::newRow("not a database") << false;
+    // The header reads, so opening works; the damage shows only when the answer is written.
+    QTest::newRow("damaged pages") << true;
+}
+
 void TestHistory::damagedFileIsMovedAside() {
+    QFETCH(bool, pagesOnly);
     ScopedWorkingDir dir;
-    const QByteArray damaged = "SQLite format 3" + QByteArray(2000, '\x7f');
+    QByteArray damaged = "SQLite format 3" + QByteArray(2000, '\x7f');
+    if (pagesOnly) {
+        {
+            Controller c(nullptr);
+            play(c, 30);
+        }
+        damaged = readFile(dir.filePath(kHistory));
+        QVERIFY(damaged.size() > 4 * 4096);
+        damaged.replace(4096, damaged.size() - 4096, QByteArray(damaged.size() - 4096, '\xff'));
+    }
     writeFile(dir.filePath(kHistory), damaged);
     writeFile(dir.filePath(QStringLiteral("%1.unreadable").arg(kHistory)), "an older one");
     {
@@ -294,6 +312,7 @@ void TestHistory::damagedFileIsMovedAside() {
         QCOMPARE(c.historyDatabase()->problem(), QString());
         Reader history(dir.filePath(kHistory));
         QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
+        QCOMPARE(history.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     }
     QCOMPARE(readFile(dir.filePath(QStringLiteral("%1.unreadable").arg(kHistory))),
              QByteArray("an older one"));

@@ -122,6 +122,7 @@ private slots:
     void scoreFileIsAFolder();
     void writeOnAFullFileSystemKeepsThePreviousFile();
     void scoreFileOnAFullFileSystem();
+    void historyOnAFullFileSystem();
     void scoreFileInAReadOnlyFolder();
     void scoreFileAsALinkToAFileElsewhere();
     void scoreFileAsADanglingLink();
@@ -278,6 +279,24 @@ void TestSaveFaults::scoreFileOnAFullFileSystem() {
     QCOMPARE(writeWarnings(), added.tried);
     QVERIFY(holdsCounters(dir.filePath("score.json"), c));
     QCOMPARE(c.scoreStore()->problem(), QString());
+}
+
+void TestSaveFaults::historyOnAFullFileSystem() {
+    // Neither the scores nor the history find room: both say so, and play goes on.
+    ScopedWorkingDir dir;
+    FullFileSystem full(dir.path(), kSaved);
+    if (!full.problem().isEmpty()) {
+        QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
+    }
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    const Counts added = answer(c, 3);
+    QCOMPARE(c.triedSteps(), 12 + added.tried);
+    QCOMPARE(c.historyDatabase()->problem(),
+             QStringLiteral("Your answer history cannot be saved: the disk is full."));
+    QCOMPARE(c.scoreStore()->problem(),
+             QStringLiteral("Your scores cannot be saved: the disk is full."));
+    QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
 }
 
 void TestSaveFaults::scoreFileInAReadOnlyFolder() {
