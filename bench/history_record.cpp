@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What recording adds to an answer: the Controller's record of one answer on a Hard step
-// (its display form, and one row in its own transaction), into a history that is new or
-// already holds 100,000 answers, with SQLite's synchronous NORMAL as the program has it and
+// (its display form, and one row in its own transaction), into a history that is almost new
+// or already holds 100,000 answers, with SQLite's synchronous NORMAL as the program has it and
 // with FULL for comparison. The history is on the disk of the current folder, as a learner's.
 // Beside it, the four statistics queries together over 100,000 answers, as the progress page
 // reads them.
@@ -20,25 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 using Access = ControllerTestAccess;
-
-// A folder of its own under the current one, the working directory while it lives.
-class BenchFolder {
-public:
-    BenchFolder()
-        : m_dir(QDir::current().filePath("bench-history-XXXXXX")), m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
-    }
-    ~BenchFolder() { QDir::setCurrent(m_previous); }
-    bool isValid() const { return m_dir.isValid(); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 // Fills the history with `rows` answers spread over the last 100 days, in one transaction.
 bool prefill(HistoryDatabase &history, int rows) {
@@ -47,40 +34,56 @@ bool prefill(HistoryDatabase &history, int rows) {
     if (!history.record(first)) {
         return false;
     }
+    // Answer i is 86 s after answer i - 1; every fifth is not a step's first answer.
+    const QString statement = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+        " INSERT INTO answers (answered_at, difficulty, equation, solve_type, mistake,"
+        " first_answer, seconds, hint_opened)"
+        " SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now', (-86 * (%1 - i)) || ' seconds'),"
+        " i % 4, '(a + b) · c = d - e', 1 + i % 6, (i % 3 = 0) * (1 + i % 20),"
+        " i % 5 != 1, 4.5, i % 7 = 0 FROM n");
     QSqlQuery fill(history.database());
-    return rows <= 1 ||
-           fill.exec(
-               QStringLiteral(
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-                   " INSERT INTO answers (answered_at, difficulty, equation, solve_type, mistake,"
-                   " first_answer, seconds, hint_opened)"
-                   " SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || ((%1 - i) * 86) || ' "
-                   "seconds'),"
-                   " i % 4, '(a + b) · c = d - e', 1 + i % 6, (i % 3 = 0) * (1 + i % 20), i % 5 != "
-                   "1,"
-                   " 4.5, i % 7 = 0 FROM n")
-                   .arg(rows - 1));
+    return rows <= 1 || fill.exec(statement.arg(rows - 1));
+}
+
+// A learner with a Controller whose history is in a folder of its own under the current one,
+// filled once with `rows` answers and kept for every run of the benchmarks that ask for it.
+struct Learner {
+    QTemporaryDir dir{QDir::current().filePath("bench-history-XXXXXX")};
+    std::unique_ptr<Controller> controller;
+    bool ready = false;
+};
+std::map<int, std::unique_ptr<Learner>> learners;
+
+Learner &learnerWith(int rows) {
+    std::unique_ptr<Learner> &learner = learners[rows];
+    if (!learner) {
+        learner = std::make_unique<Learner>();
+        const QString previous = QDir::currentPath();
+        // The Controller holds its folder open from here on.
+        if (learner->dir.isValid() && QDir::setCurrent(learner->dir.path())) {
+            learner->controller = std::make_unique<Controller>(nullptr);
+            QDir::setCurrent(previous);
+            learner->controller->setDifficulty(2);
+            learner->controller->startANewTask();
+            learner->ready = prefill(*learner->controller->historyDatabase(), rows);
+        }
+    }
+    return *learner;
 }
 
 void recordAnswer(benchmark::State &state) {
-    const int rows = int(state.range(0));
     const bool full = state.range(1) != 0;
-    BenchFolder folder;
-    if (!folder.isValid()) {
-        state.SkipWithError("no folder for the history");
-        return;
-    }
-    Controller c(nullptr);
-    c.setDifficulty(2);
-    c.startANewTask();
-    HistoryDatabase &history = *c.historyDatabase();
-    if (!prefill(history, rows)) {
+    Learner &learner = learnerWith(int(state.range(0)));
+    if (!learner.ready) {
         state.SkipWithError("the history could not be filled");
         return;
     }
-    if (full) {
-        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA synchronous = FULL"));
-    }
+    Controller &c = *learner.controller;
+    HistoryDatabase &history = *c.historyDatabase();
+    QSqlQuery(history.database())
+        .exec(full ? QStringLiteral("PRAGMA synchronous = FULL")
+                   : QStringLiteral("PRAGMA synchronous = NORMAL"));
     const int wrong = Access::wrongButton(&c);
     const int button = wrong >= 0 ? wrong : Access::correctButton(&c);
     for (auto _ : state) {
@@ -93,14 +96,12 @@ void recordAnswer(benchmark::State &state) {
 }
 
 void statistics(benchmark::State &state) {
-    BenchFolder folder;
-    Controller c(nullptr);
-    HistoryDatabase &history = *c.historyDatabase();
-    if (!folder.isValid() || !prefill(history, int(state.range(0)))) {
+    Learner &learner = learnerWith(int(state.range(0)));
+    if (!learner.ready) {
         state.SkipWithError("the history could not be filled");
         return;
     }
-    const QSqlDatabase db = history.database();
+    const QSqlDatabase db = learner.controller->historyDatabase()->database();
     // 0: all four; 1 to 4: mastery, frequent mistakes, daily shares, totals alone.
     const int query = int(state.range(1));
     for (auto _ : state) {
@@ -160,5 +161,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    learners.clear();
     return 0;
 }
