@@ -58,21 +58,34 @@ int renameNoReplace(const QByteArray &from, const QByteArray &to) {
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
-// Removes a lock file that still names no process well after it was made: its maker was
-// killed between creating and filling it. QLockFile would wait 30 s before it takes over such
-// a file (a lock naming a process that is gone it takes over at once).
-bool removeUnfinishedLock(QLockFile &lock, const QString &path) {
+// Whether a lock file still names no process well after it was made: its maker was killed
+// between creating and filling it.
+bool isUnfinishedLock(const QString &path) {
+    QLockFile probe(path);
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock.getLockInfo(&pid, &host, &application)) {
+    if (probe.getLockInfo(&pid, &host, &application)) {
         return false;
     }
     const QDateTime made = QFileInfo(path).lastModified();
-    if (!made.isValid() || made.msecsTo(QDateTime::currentDateTime()) < kUnfinishedLockMs) {
-        return false;
+    return made.isValid() && made.msecsTo(QDateTime::currentDateTime()) >= kUnfinishedLockMs;
+}
+
+// Removes such unfinished lock files: the lock itself, and the "<lock>.rmlock" (and its own
+// ".rmlock") through which QLockFile takes over a stale lock, left empty by a program killed
+// in the middle of a take-over. QLockFile would wait 30 s before it takes over an empty file
+// (a lock naming a process that is gone it takes over at once), and an empty ".rmlock" keeps
+// it from taking over the stale lock beneath it for as long.
+bool removeUnfinishedLocks(const QString &path) {
+    bool removed = false;
+    QString name = path;
+    for (int level = 0; level < 3; ++level, name += QStringLiteral(".rmlock")) {
+        if (isUnfinishedLock(name)) {
+            removed = QLockFile(name).removeStaleLockFile() || removed;
+        }
     }
-    return lock.removeStaleLockFile();
+    return removed;
 }
 
 bool takeLock(QLockFile &lock, const QString &path) {
@@ -82,13 +95,13 @@ bool takeLock(QLockFile &lock, const QString &path) {
     if (lock.error() != QLockFile::LockFailedError) {
         return false;
     }
-    if (removeUnfinishedLock(lock, path) && lock.tryLock(0)) {
+    if (removeUnfinishedLocks(path) && lock.tryLock(0)) {
         return true;
     }
     if (lock.tryLock(kLockWaitMs)) {
         return true;
     }
-    return lock.error() == QLockFile::LockFailedError && removeUnfinishedLock(lock, path) &&
+    return lock.error() == QLockFile::LockFailedError && removeUnfinishedLocks(path) &&
            lock.tryLock(0);
 }
 

@@ -6,11 +6,13 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <cerrno>
@@ -19,6 +21,7 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A "score.json" that cannot be written: the Controller warns, keeps answering and counting,
@@ -131,6 +134,8 @@ private slots:
     void folderDeletedWhileRunning();
     void countersSaturate();
     void lockHeldByAnotherWindow();
+    void locksLeftByAKilledProgram_data();
+    void locksLeftByAKilledProgram();
 };
 
 void TestSaveFaults::initTestCase() {
@@ -526,6 +531,54 @@ void TestSaveFaults::lockHeldByAnotherWindow() {
     QTRY_COMPARE_WITH_TIMEOUT(c.scoreStore()->problem(), QString(), 10000);
     QVERIFY(holdsCounters(dir.filePath("score.json"), c));
     QCOMPARE(c.triedSteps(), 12 + added.tried);
+}
+
+// What a program killed while saving may leave: an empty lock (killed between making and
+// filling it), or a lock naming a process that is gone with the empty "take-over" lock beside
+// it through which another program was removing it when it was killed in turn. None of them
+// may hold up the saves for longer than a moment.
+void TestSaveFaults::locksLeftByAKilledProgram_data() {
+    QTest::addColumn<QStringList>("emptyFiles");
+    QTest::addColumn<bool>("staleLock");
+    QTest::newRow("an empty lock") << QStringList{"score.json.lock"} << false;
+    QTest::newRow("a stale lock, an empty take-over lock")
+        << QStringList{"score.json.lock.rmlock"} << true;
+    QTest::newRow("a stale lock, two empty take-over locks")
+        << QStringList{"score.json.lock.rmlock", "score.json.lock.rmlock.rmlock"} << true;
+}
+
+void TestSaveFaults::locksLeftByAKilledProgram() {
+    QFETCH(QStringList, emptyFiles);
+    QFETCH(bool, staleLock);
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("score.json"), kSaved);
+    if (staleLock) {
+        // A process that is gone: a child that has ended and been reaped.
+        const pid_t child = fork();
+        if (child == 0) {
+            _exit(0);
+        }
+        QVERIFY(child > 0 && waitpid(child, nullptr, 0) == child);
+        writeFile(dir.filePath("score.json.lock"),
+                  QByteArray::number(child) + "\npelomar\n" + QSysInfo::machineHostName().toUtf8() +
+                      "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    }
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-2);
+    for (const QString &name : emptyFiles) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    QElapsedTimer timer;
+    timer.start();
+    answer(c, 1);
+    QCOMPARE(writeWarnings(), 0);
+    QVERIFY(holdsCounters(dir.filePath("score.json"), c));
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("score.json"),
+             QStringList{"score.json"});
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)
