@@ -90,11 +90,8 @@ QString HistoryDatabase::fileName() const {
 }
 
 bool HistoryDatabase::record(const AnswerRecord &answer) {
-    if (!open(true)) {
-        return fail(m_refusal, m_openError);
-    }
-    if (m_newer) {
-        return fail(tr("it was made by a newer version of pelomar"), QSqlError());
+    if (!openForWriting()) {
+        return false;
     }
     if (!insert(answer)) {
         const QSqlError error = m_insert->lastError();
@@ -130,11 +127,8 @@ QString HistoryDatabase::setting(const QString &key, const QString &fallback) {
 }
 
 bool HistoryDatabase::setSetting(const QString &key, const QString &value) {
-    if (!open(true)) {
-        return fail(m_refusal, m_openError);
-    }
-    if (m_newer) {
-        return fail(tr("it was made by a newer version of pelomar"), QSqlError());
+    if (!openForWriting()) {
+        return false;
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
@@ -154,6 +148,21 @@ bool HistoryDatabase::weakSpotPractice() {
 bool HistoryDatabase::setWeakSpotPractice(bool on) {
     return setSetting(QStringLiteral("weakSpotPractice"),
                       on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool HistoryDatabase::openForWriting() {
+    // An open history would go on writing into the removed folder's files, and be lost.
+    if (m_folder.isDeleted()) {
+        close();
+        return fail(tr("its folder no longer exists"), QSqlError());
+    }
+    if (!open(true)) {
+        return fail(m_refusal, m_openError);
+    }
+    if (m_newer) {
+        return fail(tr("it was made by a newer version of pelomar"), QSqlError());
+    }
+    return true;
 }
 
 bool HistoryDatabase::open(bool create) {

@@ -51,6 +51,7 @@ signals:
     void problemChanged();
 
 private:
+    bool openForWriting();
     bool open(bool create);
     bool openFile(bool create);
     void close();

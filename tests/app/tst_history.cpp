@@ -113,6 +113,7 @@ private slots:
     void unwritableHistoryKeepsPlayGoing_data();
     void unwritableHistoryKeepsPlayGoing();
     void readOnlyFolder();
+    void folderDeletedWhileOpen();
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void newerFileIsNeverWritten();
@@ -282,6 +283,29 @@ void TestHistory::readOnlyFolder() {
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
     QVERIFY2(empty == 0, qPrintable(QStringLiteral("check %1 failed").arg(empty)));
     QVERIFY(!QFile::exists(dir.filePath(kHistory)));
+}
+
+void TestHistory::folderDeletedWhileOpen() {
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("learner");
+    QVERIFY(QDir(parent.path()).mkdir("learner"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    {
+        Controller c(nullptr);
+        play(c, 1);
+        QVERIFY(QFile::exists(QDir(folder).filePath(kHistory)));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir(parent.path()).mkdir("learner"));
+        const int answers = play(c, 2);
+        QVERIFY(c.triedSteps() >= answers);
+        QCOMPARE(
+            c.historyDatabase()->problem(),
+            QStringLiteral("Your answer history cannot be saved: its folder no longer exists."));
+    }
+    QDir::setCurrent(previous);
+    // The folder of the same name made anew is another folder: nothing went there.
+    QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 void TestHistory::damagedFileIsMovedAside_data() {
