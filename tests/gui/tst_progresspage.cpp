@@ -211,6 +211,9 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QTRY_VERIFY((text = pageItem(window, "equationInfoText")) && text->isVisible());
     QCOMPARE(text->property("text").toString(),
              EquationInfo::mistakeText(MistakeType::DIV_INVERSE, QStringLiteral("x")));
+    QObject *info = window->findChild<QObject *>(QStringLiteral("equationInfoDialog"));
+    QVERIFY(info);
+    QTRY_VERIFY(info->property("opened").toBool());
     QVERIFY(TestUi::saveScreenshot(window, QDir::temp().filePath("pelomar-progress-explain.png")));
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!text->isVisible());
