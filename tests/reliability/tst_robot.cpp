@@ -7,6 +7,7 @@
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QQmlContext>
@@ -88,7 +89,8 @@ void TestRobot::cleanupTestCase() {
 }
 
 QObject *TestRobot::openDialog() const {
-    for (const char *name : {"aboutDialog", "resetDialog", "equationInfoDialog"}) {
+    // The explanation opens over the Progress page, so it is looked at first.
+    for (const char *name : {"aboutDialog", "resetDialog", "equationInfoDialog", "progressPage"}) {
         QObject *dialog = popup(name);
         if (dialog && dialog->property("visible").toBool()) {
             return dialog;
@@ -207,6 +209,8 @@ void TestRobot::randomLearner() {
             QQuickItem *button = nullptr;
             if (name == QLatin1String("resetDialog")) {
                 button = dialogButton(dialog, way < 5 ? "Yes" : "No");
+            } else if (name == QLatin1String("progressPage")) {
+                button = TestUi::findItem(session->window(), QStringLiteral("progressCloseButton"));
             } else {
                 button = dialogButton(dialog, "Ok");
             }
@@ -284,6 +288,9 @@ void TestRobot::randomLearner() {
             } else if (pick < 78) {
                 click(item("resetScoreButton"), QStringLiteral("Reset"));
                 ++done["Reset"];
+            } else if (pick < 80) {
+                click(item("progressButton"), QStringLiteral("Progress"));
+                ++done["Progress"];
             } else if (pick < 88) {
                 if (QQuickItem *hint = visibleHintButton()) {
                     click(hint, QStringLiteral("hint"));
@@ -336,7 +343,8 @@ int main(int argc, char **argv) {
         const qint64 ms = qMax<qint64>(900000, qint64(envInt("PELOMAR_ROBOT_ACTIONS", 2000)) * 600);
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
     }
-    QGuiApplication application(argc, argv);
+    // As the program has it: the Progress page's chart needs a QApplication.
+    QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     TestRobot test;
     QTEST_SET_MAIN_SOURCE_PATH
