@@ -173,7 +173,7 @@ ScrollView {
             id: weakSpotSwitch
             objectName: "weakSpotSwitch"
             width: Math.min(implicitWidth, parent.width)
-            text: qsTranslate("main", "Practice weak spots")
+            text: qsTranslate("main", "Practise weak spots")
             checked: scroller.ready && Progress.weakSpotPractice
             Accessible.name: text
             Accessible.description: weakSpotText.text

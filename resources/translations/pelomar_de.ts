@@ -694,7 +694,7 @@
         <translation>Üben</translation>
     </message>
     <message>
-        <source>Practice weak spots</source>
+        <source>Practise weak spots</source>
         <translation>Schwächen üben</translation>
     </message>
     <message>

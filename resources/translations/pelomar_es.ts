@@ -694,7 +694,7 @@
         <translation>Práctica</translation>
     </message>
     <message>
-        <source>Practice weak spots</source>
+        <source>Practise weak spots</source>
         <translation>Practicar los puntos débiles</translation>
     </message>
     <message>

@@ -694,7 +694,7 @@
         <translation>Entraînement</translation>
     </message>
     <message>
-        <source>Practice weak spots</source>
+        <source>Practise weak spots</source>
         <translation>Travailler les points faibles</translation>
     </message>
     <message>

@@ -694,7 +694,7 @@
         <translation>Esercizio</translation>
     </message>
     <message>
-        <source>Practice weak spots</source>
+        <source>Practise weak spots</source>
         <translation>Esercitare i punti deboli</translation>
     </message>
     <message>

@@ -694,7 +694,7 @@
         <translation>Prática</translation>
     </message>
     <message>
-        <source>Practice weak spots</source>
+        <source>Practise weak spots</source>
         <translation>Praticar os pontos fracos</translation>
     </message>
     <message>
