@@ -163,11 +163,8 @@ bool Equation::solveWrongSquOrSqtInverse(const VarPtr &v, const OpPtr &op, const
         qCDebug(lcSteps) << "solveWrongSquOrSqtInverse returns false";
         return false;
     }
-    // Placed as the correct step places its result, base or radicand on the left: with the
-    // common placement, c = x² would give c² = x beside the correct x = √c, and where the
-    // variable stands would tell the learner which candidate is right.
-    m_left = op->left();
-    m_right = QSharedPointer<Operator>::create(op->type(), other, op->right());
+    // The common placement, not the correct step's "base always left".
+    place(op, op->left(), QSharedPointer<Operator>::create(op->type(), other, op->right()));
     return true;
 }
 

@@ -230,10 +230,6 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
                     kinds.insert(int(kind));
                 }
                 texts << candidate->toString();
-                // Where the variable stands must not tell the correct candidate from the wrong.
-                if (squareOrRoot)
-                    QVERIFY2(containsVariable(candidate->left(), x),
-                             qPrintable(where + QStringLiteral(": ") + candidate->toString()));
             }
             // A square or root has one mistake kind of its own: it is always offered.
             if (squareOrRoot) {

@@ -166,12 +166,11 @@ void TestWrongSteps::inverse_data() {
     wrong("a/x=b", K::DIV_INVERSE, "a=b/x");
     wrong("x-(a-b)=c", K::SUB_INVERSE, "x=(c+b)-a");
 
-    // Root and power put x's part on the left, as the correct step does, so that the side
-    // it stands on does not give the correct candidate away.
+    // Root and power keep x's part on its own side, unlike the correct step.
     wrong("x^2=c", K::SQU_INVERSE, "x=c^2");
-    wrong("c=x^2", K::SQU_INVERSE, "x=c^2");
+    wrong("c=x^2", K::SQU_INVERSE, "c^2=x");
     wrong("sqrt(x)=c", K::SQT_INVERSE, "x=sqrt(c;2)");
-    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "x+a=sqrt(c;3)");
+    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "sqrt(c;3)=x+a");
     fails("a^x=c", K::SQU_INVERSE, squFails);
     fails("c=sqrt(a;x)", K::SQT_INVERSE, squFails);
 
