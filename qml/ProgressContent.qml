@@ -108,7 +108,8 @@ ScrollView {
                 id: chartLoader
                 objectName: "progressChartLoader"
                 width: parent.width
-                height: Math.max(200, Math.min(300, scroller.height * 0.55))
+                // Lower than 250 the chart cuts its share labels down to "…".
+                height: Math.max(250, Math.min(300, scroller.height * 0.55))
                 active: !scroller.empty
                 asynchronous: false
                 source: "qrc:/ProgressChart.qml"
