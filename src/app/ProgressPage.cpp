@@ -17,6 +17,11 @@ int percent(int part, int whole) {
     return whole > 0 ? qRound(100.0 * part / whole) : 0;
 }
 
+// A mastery bar's share, rounded down: mastered starts at 85 %, so 84.6 % must not read as 85 %.
+int percentDown(int part, int whole) {
+    return whole > 0 ? int(qint64(100) * part / whole) : 0;
+}
+
 QDateTime noon(const QDate &day) {
     return QDateTime(day, QTime(12, 0));
 }
@@ -79,7 +84,7 @@ void ProgressPage::refresh() {
                             {QStringLiteral("name"), ProgressNames::operation(row.type)},
                             {QStringLiteral("steps"), row.steps},
                             {QStringLiteral("rightFirstTime"), row.rightFirstTime},
-                            {QStringLiteral("percent"), percent(row.rightFirstTime, row.steps)},
+                            {QStringLiteral("percent"), percentDown(row.rightFirstTime, row.steps)},
                             {QStringLiteral("mastered"), row.mastered}});
         }
     }

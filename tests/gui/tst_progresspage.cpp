@@ -113,6 +113,8 @@ private slots:
                  qPrintable(QmlWarningGuard::warnings().join('\n')));
     }
     void fixtureFillsChartBarsAndMistakes();
+    void masteryShareIsNotRoundedUp_data();
+    void masteryShareIsNotRoundedUp();
     void keyboardAloneWorksThePage();
     void emptyHistoryShowsTheEmptyStateAndTheSwitchStores();
     void pageFitsAndScrolls_data();
@@ -236,6 +238,42 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QTRY_COMPARE(QGuiApplication::focusWindow(), window);
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!pageOpen(window));
+}
+
+void TestProgressPage::masteryShareIsNotRoundedUp_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("mastered");
+    // 11 of 13 is 84.6 %: shown as 85 % it would read as mastered, and is not.
+    QTest::newRow("11 of 13") << 13 << 11 << 84 << false;
+    QTest::newRow("17 of 20") << 20 << 17 << 85 << true;
+    QTest::newRow("2 of 3") << 3 << 2 << 66 << false;
+}
+
+void TestProgressPage::masteryShareIsNotRoundedUp() {
+    QFETCH(int, steps);
+    QFETCH(int, right);
+    QFETCH(int, percent);
+    QFETCH(bool, mastered);
+    ScopedWorkingDir dir;
+    ScoreFolder folder;
+    HistoryDatabase history(folder);
+    for (int i = 0; i < steps; ++i) {
+        AnswerRecord answer;
+        answer.answeredAt = QDateTime::currentDateTimeUtc();
+        answer.equation = QStringLiteral("a + x = b");
+        answer.solveType = Type::ADD;
+        answer.mistake = i < right ? MistakeType::UNDEFINED_MISTAKE : MistakeType::ADD_INVERSE;
+        QVERIFY(history.record(answer));
+    }
+    ProgressPage page(&history);
+    page.refresh();
+    QVERIFY(!page.mastery().isEmpty());
+    const QVariantMap row = page.mastery().first().toMap();
+    QCOMPARE(row.value("type").toInt(), int(Type::ADD));
+    QCOMPARE(row.value("percent").toInt(), percent);
+    QCOMPARE(row.value("mastered").toBool(), mastered);
 }
 
 void TestProgressPage::keyboardAloneWorksThePage() {
