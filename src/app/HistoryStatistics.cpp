@@ -13,8 +13,9 @@ QString timeText(const QDateTime &time) {
     return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
+// Where the clocks skip midnight (Chile, for one), the day begins when they go on again.
 QString localMidnight(const QDate &day) {
-    return timeText(QDateTime(day, QTime(0, 0), Qt::LocalTime));
+    return timeText(day.startOfDay(Qt::LocalTime));
 }
 } // namespace
 

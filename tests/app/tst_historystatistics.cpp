@@ -65,6 +65,7 @@ private slots:
     void mastery();
     void frequentMistakesAndDailySharesAndTotals();
     void emptyHistory();
+    void dayWhoseMidnightIsSkipped();
 
 private:
     std::unique_ptr<Fixture> fixture;
@@ -193,6 +194,32 @@ void TestHistoryStatistics::emptyHistory() {
     QVERIFY(HistoryStatistics::frequentMistakes(db, kNow).isEmpty());
     QVERIFY(HistoryStatistics::dailyShares(db, kNow).isEmpty());
     QCOMPARE(HistoryStatistics::totals(db).answers, 0);
+}
+
+void TestHistoryStatistics::dayWhoseMidnightIsSkipped() {
+    // As in Chile: the clocks go from Saturday 24:00 (UTC-4) straight to Sunday 01:00 (UTC-3),
+    // so 6 September 2026 begins at 04:00 UTC; an answer at 21:00 local the evening before
+    // belongs to the 5th.
+    qputenv("TZ", "<-04>4<-03>,M9.1.6/24,M4.1.6/24");
+    tzset();
+    ScopedWorkingDir dir;
+    ScoreFolder folder;
+    HistoryDatabase history(folder);
+    for (const char *utc : {"2026-09-06T01:00:00.000Z", "2026-09-06T05:00:00.000Z"}) {
+        AnswerRecord answer;
+        answer.answeredAt = QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODateWithMs);
+        answer.equation = QStringLiteral("a + b = c");
+        answer.solveType = Type::ADD;
+        QVERIFY(history.record(answer));
+    }
+    const QDateTime now = QDateTime::fromString("2026-09-10T12:00:00.000Z", Qt::ISODateWithMs);
+    QStringList got;
+    for (const auto &share : HistoryStatistics::dailyShares(history.database(), now)) {
+        got.append(QStringLiteral("%1: %2").arg(share.day.toString(Qt::ISODate)).arg(share.steps));
+    }
+    qputenv("TZ", "<+03>-3");
+    tzset();
+    QCOMPARE(got, (QStringList{"2026-09-05: 1", "2026-09-06: 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryStatistics)
