@@ -250,6 +250,10 @@ ScrollView {
             exportResult.text = ok
                     ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
                     : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
+            // The line is new below the button, likely under the page's lower edge: it is
+            // placed now and scrolled into view.
+            page.forceLayout()
+            scroller.reveal(exportResult)
         }
     }
 }

@@ -232,6 +232,16 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QVERIFY(!fileDialog->property("selectExisting").toBool());
     QMetaObject::invokeMethod(fileDialog, "close");
     QTRY_VERIFY(!fileDialog->property("visible").toBool());
+    // What came of the export is said in view, not below the page's lower edge (with no file
+    // chosen it failed).
+    QMetaObject::invokeMethod(fileDialog, "accepted");
+    QQuickItem *result = pageItem(window, "exportResult");
+    QVERIFY(result);
+    QTRY_VERIFY(result->isVisible());
+    QTRY_VERIFY2(sceneRect(scroll).contains(sceneRect(result)),
+                 qPrintable(QStringLiteral("%1 %2")
+                                .arg(sceneRect(result).bottom())
+                                .arg(sceneRect(scroll).bottom())));
 
     // Without a window manager the focus stays with the hidden dialog's window until asked back.
     window->requestActivate();
