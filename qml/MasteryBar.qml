@@ -14,7 +14,7 @@ Item {
     readonly property bool practised: modelData.steps > 0
     readonly property string detail: practised
         ? qsTranslate("main", "%1 of %2 right at the first try").arg(modelData.rightFirstTime).arg(modelData.steps)
-        : qsTranslate("main", "Not practiced yet")
+        : qsTranslate("main", "No steps yet")
 
     height: caption.height + 4 + track.height + 2 + detailText.height
     Accessible.role: Accessible.ProgressBar

@@ -196,7 +196,7 @@ ScrollView {
             id: weakSpotText
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTranslate("main", "New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")
+            text: qsTranslate("main", "New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")
         }
 
         ProgressHeading {

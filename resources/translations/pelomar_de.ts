@@ -634,8 +634,8 @@
         <translation>%1 von %2 beim ersten Versuch richtig</translation>
     </message>
     <message>
-        <source>Not practiced yet</source>
-        <translation>Noch nicht geübt</translation>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
     </message>
     <message>
         <source>mastered</source>
@@ -698,7 +698,7 @@
         <translation>Schwächen üben</translation>
     </message>
     <message>
-        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <source>New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
         <translation>Neue Aufgaben üben dann die Rechenarten, die du am wenigsten beherrschst, und unter den falschen Antworten stehen öfter die Fehler, die du zuletzt gemacht hast.</translation>
     </message>
     <message>

@@ -634,8 +634,8 @@
         <translation>%1 de %2 correctos al primer intento</translation>
     </message>
     <message>
-        <source>Not practiced yet</source>
-        <translation>Aún sin practicar</translation>
+        <source>No steps yet</source>
+        <translation>Aún sin pasos</translation>
     </message>
     <message>
         <source>mastered</source>
@@ -698,7 +698,7 @@
         <translation>Practicar los puntos débiles</translation>
     </message>
     <message>
-        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <source>New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
         <translation>Las nuevas tareas practican entonces las operaciones que menos dominas, y entre las respuestas incorrectas aparecen más a menudo los errores que has cometido últimamente.</translation>
     </message>
     <message>

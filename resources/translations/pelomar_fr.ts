@@ -634,8 +634,8 @@
         <translation>%1 sur %2 justes du premier coup</translation>
     </message>
     <message>
-        <source>Not practiced yet</source>
-        <translation>Pas encore travaillé</translation>
+        <source>No steps yet</source>
+        <translation>Pas encore d’étape</translation>
     </message>
     <message>
         <source>mastered</source>
@@ -698,7 +698,7 @@
         <translation>Travailler les points faibles</translation>
     </message>
     <message>
-        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <source>New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
         <translation>Les nouveaux exercices portent alors sur les opérations que tu maîtrises le moins, et les mauvaises réponses proposées reprennent plus souvent les erreurs que tu as faites récemment.</translation>
     </message>
     <message>

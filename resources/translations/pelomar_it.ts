@@ -634,8 +634,8 @@
         <translation>%1 su %2 corretti al primo tentativo</translation>
     </message>
     <message>
-        <source>Not practiced yet</source>
-        <translation>Non ancora esercitato</translation>
+        <source>No steps yet</source>
+        <translation>Ancora nessun passaggio</translation>
     </message>
     <message>
         <source>mastered</source>
@@ -698,7 +698,7 @@
         <translation>Esercitare i punti deboli</translation>
     </message>
     <message>
-        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <source>New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
         <translation>I nuovi esercizi si concentrano allora sulle operazioni che padroneggi meno, e tra le risposte sbagliate compaiono più spesso gli errori che hai fatto di recente.</translation>
     </message>
     <message>

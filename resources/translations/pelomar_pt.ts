@@ -634,8 +634,8 @@
         <translation>%1 de %2 certos à primeira</translation>
     </message>
     <message>
-        <source>Not practiced yet</source>
-        <translation>Ainda não praticado</translation>
+        <source>No steps yet</source>
+        <translation>Ainda sem passos</translation>
     </message>
     <message>
         <source>mastered</source>
@@ -698,7 +698,7 @@
         <translation>Praticar os pontos fracos</translation>
     </message>
     <message>
-        <source>New tasks then practice the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
+        <source>New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.</source>
         <translation>As novas tarefas treinam então as operações que dominas menos, e as respostas erradas apresentadas são mais vezes os erros que cometeste recentemente.</translation>
     </message>
     <message>
