@@ -19,7 +19,8 @@ namespace {
 // punctuation becomes a blank, except the apostrophes and hyphens inside words.
 QString readableText(const QString &text) {
     static const QRegularExpression markup(QStringLiteral("<[^>]*>|%[1-9][0-9]?"));
-    static const QRegularExpression address(QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite)\\S*"));
+    static const QRegularExpression address(
+        QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite)\\S*"));
     static const QRegularExpression symbols(QStringLiteral("C\\+\\+|\\(C\\)"));
     static const QRegularExpression punctuation(
         QStringLiteral("[^\\w'\\x{2019}-]+|(?<!\\w)['\\x{2019}-]|['\\x{2019}-](?!\\w)"),
