@@ -106,6 +106,9 @@ ChartView {
 
     function rebuild() {
         var lines = []
+        // The list leaves Expert out once its days have passed; its line must not keep them.
+        if (expertSeries)
+            expertSeries.clear()
         var all = dailySeries
         for (var i = 0; i < all.length; ++i) {
             var series = seriesFor(all[i].difficulty, all[i].points.length > 0)

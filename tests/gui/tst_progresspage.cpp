@@ -116,6 +116,7 @@ private slots:
     void masteryShareIsNotRoundedUp_data();
     void masteryShareIsNotRoundedUp();
     void keyboardAloneWorksThePage();
+    void expertLineEmptiesWhenItsDaysHavePassed();
     void emptyHistoryShowsTheEmptyStateAndTheSwitchStores();
     void pageFitsAndScrolls_data();
     void pageFitsAndScrolls();
@@ -328,6 +329,53 @@ void TestProgressPage::keyboardAloneWorksThePage() {
     QTRY_VERIFY(!session.progress()->weakSpotPractice());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!pageOpen(window));
+}
+
+void TestProgressPage::expertLineEmptiesWhenItsDaysHavePassed() {
+    ScopedWorkingDir dir;
+    {
+        ScoreFolder folder;
+        HistoryDatabase history(folder);
+        AnswerRecord answer;
+        answer.answeredAt = fixtureNow().addDays(-1).toUTC();
+        answer.difficulty = 3;
+        answer.equation = QStringLiteral("x\u00b2 = a");
+        answer.solveType = Type::SQU;
+        QVERIFY(history.record(answer));
+    }
+    Session session;
+    QQuickWindow *window = session.window();
+    QVERIFY(window);
+    window->resize(500, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+    const auto openPageAt = [&](const QDateTime &now) {
+        session.progress()->setNow(now);
+        TestUi::clickItem(pageItem(window, "progressButton"));
+    };
+    const auto expertPoints = [window]() {
+        QQuickItem *chart = pageItem(window, "progressChart");
+        QVariant series;
+        if (chart)
+            QMetaObject::invokeMethod(chart, "line", Q_RETURN_ARG(QVariant, series),
+                                      Q_ARG(QVariant, 3));
+        QObject *line = series.value<QObject *>();
+        return line ? seriesPoints(line) : QStringList();
+    };
+
+    openPageAt(fixtureNow());
+    QTRY_VERIFY(pageOpen(window));
+    QTRY_COMPARE(expertPoints().size(), 1);
+    QTest::keyClick(window, Qt::Key_Escape);
+    // Gone with its closing transition, which would take the next click.
+    QObject *page = window->findChild<QObject *>(QStringLiteral("progressPage"));
+    QTRY_VERIFY(page && !page->property("visible").toBool());
+
+    // Forty days on, the window stayed open: the Expert day is out of the chart's 30 days.
+    openPageAt(fixtureNow().addDays(40));
+    QTRY_VERIFY(pageOpen(window));
+    QCOMPARE(expertPoints(), QStringList());
 }
 
 void TestProgressPage::emptyHistoryShowsTheEmptyStateAndTheSwitchStores() {
