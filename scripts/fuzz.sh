@@ -26,6 +26,7 @@ cmake --build "$build" --target fuzz_scorefile -j"$(nproc)"
 mkdir -p "$build/corpus" "$build/findings"
 # Qt's own sources are not instrumented; leaks in its static caches are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 seeds=(fuzz/corpus)
 [ -d fuzz/regressions ] && seeds+=(fuzz/regressions)
