@@ -98,6 +98,20 @@ QStringList seriesPoints(QObject *series) {
     return points;
 }
 
+// The session's window at that size (the window's own without one), shown and active; null
+// when it does not come up.
+QQuickWindow *activeWindow(Session &session, const QSize &size = QSize()) {
+    QQuickWindow *window = session.window();
+    if (!window)
+        return nullptr;
+    if (size.isValid())
+        window->resize(size);
+    if (!QTest::qWaitForWindowExposed(window, 30000))
+        return nullptr;
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window, 30000) ? window : nullptr;
+}
+
 QRectF sceneRect(QQuickItem *item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
@@ -126,12 +140,8 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     ScopedWorkingDir dir;
     QVERIFY(writeFixture());
     Session session;
-    QQuickWindow *window = session.window();
+    QQuickWindow *window = activeWindow(session, QSize(500, 800));
     QVERIFY(window);
-    window->resize(500, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     session.progress()->setNow(fixtureNow());
 
     QQuickItem *button = pageItem(window, "progressButton");
@@ -291,12 +301,8 @@ void TestProgressPage::keyboardAloneWorksThePage() {
     ScopedWorkingDir dir;
     QVERIFY(writeFixture());
     Session session;
-    QQuickWindow *window = session.window();
+    QQuickWindow *window = activeWindow(session, QSize(500, 800));
     QVERIFY(window);
-    window->resize(500, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     session.progress()->setNow(fixtureNow());
 
     QTest::keyClick(window, Qt::Key_P);
@@ -344,12 +350,8 @@ void TestProgressPage::expertLineEmptiesWhenItsDaysHavePassed() {
         QVERIFY(history.record(answer));
     }
     Session session;
-    QQuickWindow *window = session.window();
+    QQuickWindow *window = activeWindow(session, QSize(500, 800));
     QVERIFY(window);
-    window->resize(500, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     const auto openPageAt = [&](const QDateTime &now) {
         session.progress()->setNow(now);
         TestUi::clickItem(pageItem(window, "progressButton"));
@@ -381,11 +383,8 @@ void TestProgressPage::expertLineEmptiesWhenItsDaysHavePassed() {
 void TestProgressPage::emptyHistoryShowsTheEmptyStateAndTheSwitchStores() {
     ScopedWorkingDir dir;
     Session session;
-    QQuickWindow *window = session.window();
+    QQuickWindow *window = activeWindow(session);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     QTest::keyClick(window, Qt::Key_P);
     QTRY_VERIFY(pageOpen(window));
     QQuickItem *empty = pageItem(window, "progressEmpty");
@@ -425,12 +424,8 @@ void TestProgressPage::pageFitsAndScrolls() {
     ScopedWorkingDir dir;
     QVERIFY(writeFixture());
     Session session;
-    QQuickWindow *window = session.window();
+    QQuickWindow *window = activeWindow(session, size);
     QVERIFY(window);
-    window->resize(size);
-    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
-    window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     QTRY_COMPARE(window->size(), size);
     session.progress()->setNow(fixtureNow());
     QTest::keyClick(window, Qt::Key_P);
