@@ -8,9 +8,9 @@
 //   bench_history_record [--quick] [Google Benchmark options]
 #include "ControllerTestAccess.h"
 
-#include "app/Controller.h"
-#include "app/HistoryDatabase.h"
-#include "app/HistoryStatistics.h"
+#include "play/Controller.h"
+#include "progress/HistoryStatistics.h"
+#include "record/HistoryDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

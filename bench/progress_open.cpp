@@ -9,11 +9,11 @@
 #include "BenchSupport.h"
 #include "TestSupport.h"
 
-#include "app/AnswerRecord.h"
-#include "app/HistoryDatabase.h"
-#include "app/ProgressPage.h"
-#include "app/ScoreFolder.h"
 #include "app/Session.h"
+#include "progress/ProgressPage.h"
+#include "record/AnswerRecord.h"
+#include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

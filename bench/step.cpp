@@ -9,9 +9,9 @@
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
-#include "app/Controller.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Fuzz target for the score-file reader: any bytes in "score.json" must be handled without
 // a crash or a sanitizer report; the reader always yields all eight counters within range,
 // and what it yields survives a save and a reload unchanged.
-#include "app/ScoreFile.h"
+#include "record/ScoreFile.h"
 
 #include <QByteArray>
 #include <QHash>

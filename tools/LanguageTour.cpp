@@ -7,10 +7,10 @@
 //   LANGUAGE=fr LANG=fr_FR.UTF-8 QT_FONT_DPI=120 xvfb-run -a build/tools/pelomar_language_tour
 //   out/fr-125
 
-#include "app/Controller.h"
 #include "app/Session.h"
 #include "explain/EquationInfo.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
 
 #include "ControllerTestAccess.h"
 #include "TourSupport.h"

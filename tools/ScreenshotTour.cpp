@@ -4,12 +4,12 @@
 // equation, and the Progress page over a month of a learner's answers. Run it under a display
 // (scripts/make-screenshots.sh uses Xvfb).
 
-#include "app/AnswerRecord.h"
-#include "app/Controller.h"
-#include "app/HistoryDatabase.h"
-#include "app/ScoreFolder.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
+#include "record/AnswerRecord.h"
+#include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include "ControllerTestAccess.h"
 #include "TourSupport.h"

@@ -2,4 +2,3 @@
 #include "app/AppLog.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "pelomar.startup", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcTask, "pelomar.task", QtInfoMsg)

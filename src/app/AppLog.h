@@ -7,5 +7,3 @@
 // QT_LOGGING_RULES="pelomar.*.debug=true"); warnings about real problems stay on.
 // "pelomar.startup": the start of a run, such as which catalogue was not found.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
-// "pelomar.task": the task and step cycle.
-Q_DECLARE_LOGGING_CATEGORY(lcTask)

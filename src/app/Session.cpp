@@ -3,8 +3,8 @@
 
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
-#include "app/Controller.h"
-#include "app/ProgressPage.h"
+#include "play/Controller.h"
+#include "progress/ProgressPage.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Controller.h"
 #include "app/Session.h"
+#include "play/Controller.h"
 
 #include "TestSupport.h"
 

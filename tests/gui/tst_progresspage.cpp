@@ -4,12 +4,12 @@
 // frequent mistakes with a working explanation; without a history it shows the empty state
 // and creates no file; its switch stores the setting; it fits and scrolls in small windows
 // and is worked with the keyboard alone.
-#include "app/AnswerRecord.h"
-#include "app/HistoryDatabase.h"
-#include "app/ProgressPage.h"
-#include "app/ScoreFolder.h"
 #include "app/Session.h"
 #include "explain/EquationInfo.h"
+#include "progress/ProgressPage.h"
+#include "record/AnswerRecord.h"
+#include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include "TestSupport.h"
 

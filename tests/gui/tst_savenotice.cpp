@@ -2,8 +2,8 @@
 // The line above the bottom bar that tells the learner the scores or the answer history cannot
 // be saved: it shows with the first failed save, stands whole between the steps and the bar,
 // and goes with the next save that works.
-#include "app/Controller.h"
 #include "app/Session.h"
+#include "play/Controller.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"

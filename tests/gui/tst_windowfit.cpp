@@ -7,9 +7,9 @@
 #include "TestSupport.h"
 
 #include "ControllerTestAccess.h"
-#include "app/Controller.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "TestSupport.h"
 
-#include "app/Controller.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
 
 #include <QCoreApplication>
 #include <QDir>

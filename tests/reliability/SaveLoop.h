@@ -6,8 +6,8 @@
 // every save that completed on standard output. A kill may leave the lock behind: the next
 // saver has to take it over.
 
-#include "app/ScoreFile.h"
-#include "app/ScoreStore.h"
+#include "record/ScoreFile.h"
+#include "record/ScoreStore.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,8 +2,8 @@
 // SIGKILL at random moments into a process that records answers without pause: after every
 // kill the history must be whole (SQLite's integrity check) and hold every answer the process
 // reported, and at most the one it was writing.
-#include "app/HistoryDatabase.h"
-#include "app/ScoreFolder.h"
+#include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Controller.h"
-#include "app/ScoreFile.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
+#include "play/Controller.h"
+#include "record/ScoreFile.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several programs answering at once in one folder: every answer of each of them ends up in
 // "score.json" and in the answer history, none overwrites another's.
-#include "app/Controller.h"
-#include "app/ScoreFile.h"
+#include "play/Controller.h"
+#include "record/ScoreFile.h"
 
 #include "ControllerTestAccess.h"
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a native source includes a project header from a layer above its own:
-# src/model includes only model, src/explain and src/render only model (and themselves),
-# src/app anything. Read from the include lines, so a new file is checked without a list.
+# Fails when a native source includes a project header from a layer it may not use. From
+# the base up: model (equations, steps, tasks); explain (mistakes and texts), formula (the
+# formula item) and record (score file, history) on model; progress on record and explain;
+# play (the task cycle) on all of those; app (start-up) on everything. Read from the include
+# lines, so a new file is checked without a list, and a new folder fails until it is listed.
 #
 # Usage: check_layers.sh <source dir>
 set -u
@@ -10,10 +12,20 @@ src=$1/src
 declare -A allowed=(
     [model]="model"
     [explain]="model explain"
-    [render]="model render"
+    [formula]="model formula"
+    [record]="model record"
+    [progress]="model explain record progress"
+    [play]="model explain formula record progress play"
+    [app]="model explain formula record progress play app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)
 faults=0
+for layer in $layers; do
+    if [[ -z "${allowed[$layer]+set}" ]]; then
+        echo "src/$layer: a folder the layer rules do not know"
+        faults=$((faults + 1))
+    fi
+done
 for layer in "${!allowed[@]}"; do
     while IFS= read -r file; do
         while IFS=' ' read -r delim target; do

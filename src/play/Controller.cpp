@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Controller.h"
+
+#include "explain/EquationInfo.h"
+#include "formula/EquationRenderer.h"
+#include "model/EquationText.h"
+#include "model/RandomSource.h"
+#include "play/TaskLog.h"
+#include "record/ScoreFile.h"
+
+#include <QDebug>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QTimer>
+
+namespace {
+constexpr int kStepDelayMs = 1300;
+constexpr int kMaximumWrongCandidates = 3;
+constexpr int kSaveRetryMs = 2000;
+
+QQuickItem *findNamedItem(QObject *root, const char *name) {
+    if (!root) {
+        return nullptr;
+    }
+    return root->findChild<QQuickItem *>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+}
+} // namespace
+
+Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVersion(qVersion()) {
+    SolveStrategy::registerMetaType();
+    retryTimer.setSingleShot(true);
+    retryTimer.setInterval(kSaveRetryMs);
+    connect(&retryTimer, &QTimer::timeout, this, &Controller::saveScores);
+
+    // A file that could not be read whole is moved aside by the reader, and the counters it
+    // still held are saved in a fresh one: a damaged file never costs the valid counters.
+    if (!loadScores()) {
+        saveScores();
+    }
+
+    this->engine = engine;
+    QObject *window =
+        engine && !engine->rootObjects().isEmpty() ? engine->rootObjects().first() : nullptr;
+    QQuickItem *stepRepeater = findNamedItem(window, "stepRepeater");
+    QQuickItem *choiceOfFour = findNamedItem(window, "choiceOfFour");
+    QQuickItem *solvedRepeater = findNamedItem(window, "solvedRepeater");
+    renderer = new EquationRenderer(engine, stepRepeater, choiceOfFour, solvedRepeater);
+    for (QQuickItem *item : {choiceOfFour, stepRepeater, solvedRepeater}) {
+        if (item) {
+            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        }
+    }
+
+    mistakePool = QSharedPointer<MistakePool>::create();
+    mistakePool->fill();
+    mistakePool->shuffle();
+
+    for (int type : {1, 2, 3, 4}) {
+        operatorChoices.insert(type);
+    }
+
+    startANewTask();
+}
+
+Controller::~Controller() {
+    // A save that only waited for another window's lock gets one last chance; the answers
+    // it holds would otherwise be lost with the window.
+    if (scores.shouldRetrySoon()) {
+        saveScores();
+    }
+    delete renderer;
+    renderer = nullptr;
+}
+
+int Controller::triedSteps() const {
+    return triedStepsPerDifficulty.value(m_difficulty, 0);
+}
+
+void Controller::setTriedSteps(int value) {
+    triedStepsPerDifficulty.insert(m_difficulty, value);
+    emit triedStepsChanged();
+}
+
+int Controller::successfulSteps() const {
+    return successfulStepsPerDifficulty.value(m_difficulty, 0);
+}
+
+void Controller::setSuccessfulSteps(int value) {
+    successfulStepsPerDifficulty.insert(m_difficulty, value);
+    emit successfulStepsChanged();
+}
+
+void Controller::setSolvedEquations(int value) {
+    m_solvedEquations = value;
+    emit solvedEquationsChanged();
+}
+
+void Controller::setFlawlesslySolvedEquations(int value) {
+    m_flawlesslySolvedEquations = value;
+    emit flawlesslySolvedEquationsChanged();
+}
+
+void Controller::setDifficulty(int value) {
+    m_difficulty = value;
+    // The two counters shown are those of the difficulty, so they change with it.
+    emit difficultyChanged();
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+}
+
+void Controller::setShowCautionaryBrackets(bool value) {
+    m_showCautionaryBrackets = value;
+    emit showCautionaryBracketsChanged();
+}
+
+void Controller::setQtVersion(const QString &value) {
+    m_qtVersion = value;
+    emit qtVersionChanged();
+}
+
+void Controller::setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value) {
+    if (value == m_currentSolveStrategy) {
+        return;
+    }
+    m_currentSolveStrategy = std::move(value);
+    emit currentSolveStrategyChanged(m_currentSolveStrategy);
+}
+
+void Controller::startANewTask() {
+    if (waitingForNextStep) {
+        return;
+    }
+    steps.clear();
+    renderer->setSolvedVisible(false);
+    renderer->clearHighlights();
+
+    int leftDepth = 1;
+    int rightDepth = 1;
+    if (m_difficulty == 1) {
+        leftDepth = 2;
+    } else if (m_difficulty == 2) {
+        leftDepth = 2;
+        rightDepth = 2;
+    }
+    steps.append(nextTask([&] {
+        return m_difficulty == 3 ? generateExpertEquation()
+                                 : generateEquation(leftDepth, rightDepth);
+    }));
+
+    renderer->setHighlight(unknownVariable, QColor(Qt::red));
+    renderer->showSteps(steps);
+    renderer->clearMarks();
+    prepareChoices();
+}
+
+void Controller::prepareChoices() {
+    QSharedPointer<Equation> correct = currentEquation()->clone();
+    setCurrentSolveStrategy(correct->solve(unknownVariable));
+
+    QList<QSharedPointer<Equation>> candidates =
+        buildWrongCandidates(currentEquation(), kMaximumWrongCandidates);
+    const int position = RandomSource::next() % (candidates.size() + 1);
+    candidates.insert(position, correct);
+    correctButton = position;
+
+    mistakeTypeByButton.clear();
+    for (int i = 0; i < candidates.size(); ++i) {
+        mistakeTypeByButton.insert(i, static_cast<int>(candidates.at(i)->mistakeType()));
+    }
+    renderer->showChoices(candidates);
+    stepShown.start();
+    stepAnswered = false;
+    hintOpenedOnStep = false;
+}
+
+QList<QSharedPointer<Equation>>
+Controller::buildWrongCandidates(const QSharedPointer<Equation> &equation, int maximum) {
+    QList<QSharedPointer<Equation>> candidates;
+
+    QSharedPointer<Expression> side;
+    if (containsVariable(equation->left(), unknownVariable)) {
+        side = equation->left();
+    } else if (containsVariable(equation->right(), unknownVariable)) {
+        side = equation->right();
+    }
+    const QSharedPointer<Operator> op = side.objectCast<Operator>();
+    const OperatorType type = op ? op->type() : OperatorType::UNDEFINED;
+
+    MistakeType kind = MistakeType::UNDEFINED_MISTAKE;
+    do {
+        kind = mistakeWeights.isEmpty() ? mistakePool->draw(type)
+                                        : mistakePool->drawWeighted(type, mistakeWeights);
+        QSharedPointer<Equation> candidate = equation->clone();
+        if (candidate->solveWrong(unknownVariable, kind)) {
+            candidates.append(candidate);
+        }
+        mistakePool->removeType(kind);
+    } while (candidates.size() < maximum && kind != MistakeType::UNDEFINED_MISTAKE);
+
+    mistakePool->fill();
+    return candidates;
+}
+
+void Controller::buttonClicked(int number) {
+    if (waitingForNextStep) {
+        return;
+    }
+    if (number == correctButton) {
+        QSharedPointer<Equation> next = currentEquation()->clone();
+        next->solve(unknownVariable);
+        if (next->isSolved(unknownVariable)) {
+            // The celebration starts with the click, not when the step is shown.
+            renderer->setSolvedVisible(true);
+        }
+        countAnswer(triedStepsPerDifficulty);
+        countAnswer(successfulStepsPerDifficulty);
+        waitingForNextStep = true;
+        renderer->markCorrect(number, true);
+        // Bound to this object, so the call is dropped if the Controller is gone.
+        QTimer::singleShot(kStepDelayMs, this, &Controller::displayOneMoreStep);
+    } else {
+        countAnswer(triedStepsPerDifficulty);
+        renderer->markWrong(number, true);
+    }
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+    saveScores();
+    recordAnswer(number);
+}
+
+void Controller::recordAnswer(int number) {
+    AnswerRecord answer;
+    answer.answeredAt = QDateTime::currentDateTimeUtc();
+    answer.difficulty = m_difficulty;
+    answer.equation = EquationText::display(*currentEquation());
+    if (m_currentSolveStrategy) {
+        answer.solveType = m_currentSolveStrategy->solveType();
+    }
+    if (number != correctButton) {
+        answer.mistake = static_cast<MistakeType>(mistakeTypeByButton.value(number, 0));
+    }
+    answer.firstAnswer = !stepAnswered;
+    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
+    answer.hintOpened = hintOpenedOnStep;
+    stepAnswered = true;
+    // A history that cannot be written says so in the window; play goes on regardless.
+    history.record(answer);
+}
+
+void Controller::displayOneMoreStep() {
+    renderer->clearMarks();
+    if (currentEquation()->isSolved(unknownVariable)) {
+        qCDebug(lcTask) << "we shouldn't come along here";
+        waitingForNextStep = false;
+        return;
+    }
+    QSharedPointer<Equation> next = currentEquation()->clone();
+    next->solve(unknownVariable);
+    steps.append(next);
+    renderer->showSteps(steps);
+
+    if (next->isSolved(unknownVariable)) {
+        renderer->showChoices({});
+        m_solvedEquations += 1;
+        emit solvedEquationsChanged();
+    } else {
+        prepareChoices();
+    }
+    waitingForNextStep = false;
+}
+
+void Controller::countAnswer(QHash<int, int> &counters) {
+    int &count = counters[m_difficulty];
+    count = ScoreFile::saturatedSum(count, 1);
+}
+
+bool Controller::loadScores() {
+    return scores.load(triedStepsPerDifficulty, successfulStepsPerDifficulty);
+}
+
+void Controller::saveScores() {
+    const int tried = triedSteps();
+    const int successful = successfulSteps();
+    if (scores.save(triedStepsPerDifficulty, successfulStepsPerDifficulty)) {
+        // Another window's answers came in with the merge.
+        if (triedSteps() != tried || successfulSteps() != successful) {
+            emit triedStepsChanged();
+            emit successfulStepsChanged();
+        }
+    } else if (scores.shouldRetrySoon() && !retryTimer.isActive()) {
+        // Another window held the file: try again shortly rather than only at the next answer.
+        retryTimer.start();
+    }
+}
+
+void Controller::resetScore() {
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
+        successfulStepsPerDifficulty.insert(difficulty, 0);
+        triedStepsPerDifficulty.insert(difficulty, 0);
+    }
+    // A reset means zero, whatever another window counted meanwhile.
+    scores.replaceOnNextSave();
+    saveScores();
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+}
+
+QString Controller::mistakeInfoContent(int buttonNumber) {
+    const auto type = static_cast<MistakeType>(mistakeTypeByButton.value(buttonNumber, 0));
+    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
+}
+
+QString Controller::solveStrategyInfoContent() {
+    // Only the hint asks for this text.
+    hintOpenedOnStep = true;
+    return EquationInfo::solveStrategyText(m_currentSolveStrategy);
+}
+
+#include "moc_Controller.cpp"

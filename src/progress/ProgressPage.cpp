@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressPage.h"
+
+#include "explain/EquationInfo.h"
+#include "progress/HistoryStatistics.h"
+#include "progress/ProgressNames.h"
+#include "record/HistoryCsv.h"
+#include "record/HistoryDatabase.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+#include <QSqlDatabase>
+
+namespace {
+int percent(int part, int whole) {
+    return whole > 0 ? qRound(100.0 * part / whole) : 0;
+}
+
+// A mastery bar's share, rounded down: mastered starts at 85 %, so 84.6 % must not read as 85 %.
+int percentDown(int part, int whole) {
+    return whole > 0 ? int(qint64(100) * part / whole) : 0;
+}
+
+QDateTime noon(const QDate &day) {
+    return QDateTime(day, QTime(12, 0));
+}
+} // namespace
+
+ProgressPage::ProgressPage(HistoryDatabase *history, QObject *parent)
+    : QObject(parent), m_history(history) {
+    // Before the first answer there is no file, and nothing is created to find that out.
+    m_weakSpotPractice = m_history && m_history->weakSpotPractice();
+    m_lastDay = noon(QDate::currentDate());
+    m_firstDay = m_lastDay.addDays(1 - days);
+}
+
+void ProgressPage::refresh() {
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    const QSqlDatabase db = m_history ? m_history->database() : QSqlDatabase();
+    const bool open = db.isValid() && db.isOpen();
+
+    const HistoryStatistics::Totals totals =
+        open ? HistoryStatistics::totals(db) : HistoryStatistics::Totals{0, 0, 0, 0};
+    m_empty = totals.answers == 0;
+    m_totals = {{QStringLiteral("answers"), totals.answers},
+                {QStringLiteral("steps"), totals.steps},
+                {QStringLiteral("rightFirstTime"), totals.rightFirstTime},
+                {QStringLiteral("percent"), percent(totals.rightFirstTime, totals.steps)},
+                {QStringLiteral("hintsOpened"), totals.hintsOpened}};
+
+    m_lastDay = noon(now.toLocalTime().date());
+    m_firstDay = m_lastDay.addDays(1 - days);
+    QMap<int, QVariantList> points;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        points.insert(difficulty, QVariantList());
+    }
+    if (open) {
+        for (const HistoryStatistics::DailyShare &share :
+             HistoryStatistics::dailyShares(db, now, days)) {
+            points[share.difficulty].append(QVariantMap{
+                {QStringLiteral("x"), double(noon(share.day).toMSecsSinceEpoch())},
+                {QStringLiteral("y"), 100.0 * share.rightFirstTime / qMax(1, share.steps)},
+                {QStringLiteral("steps"), share.steps}});
+        }
+    }
+    m_dailySeries.clear();
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        m_dailySeries.append(QVariantMap{{QStringLiteral("difficulty"), it.key()},
+                                         {QStringLiteral("points"), it.value()}});
+    }
+
+    m_mastery.clear();
+    if (open) {
+        for (const HistoryStatistics::OperationMastery &row :
+             HistoryStatistics::mastery(db, masteryWindow)) {
+            const bool expertOnly = row.type == SolveStrategy::SolveType::SQU ||
+                                    row.type == SolveStrategy::SolveType::SQT;
+            if (expertOnly && row.steps == 0) {
+                continue;
+            }
+            m_mastery.append(
+                QVariantMap{{QStringLiteral("type"), int(row.type)},
+                            {QStringLiteral("name"), ProgressNames::operation(row.type)},
+                            {QStringLiteral("steps"), row.steps},
+                            {QStringLiteral("rightFirstTime"), row.rightFirstTime},
+                            {QStringLiteral("percent"), percentDown(row.rightFirstTime, row.steps)},
+                            {QStringLiteral("mastered"), row.mastered}});
+        }
+    }
+
+    m_frequentMistakes.clear();
+    if (open) {
+        for (const HistoryStatistics::MistakeCount &row :
+             HistoryStatistics::frequentMistakes(db, now, days, 3)) {
+            m_frequentMistakes.append(
+                QVariantMap{{QStringLiteral("mistake"), int(row.mistake)},
+                            {QStringLiteral("name"), ProgressNames::mistake(row.mistake)},
+                            {QStringLiteral("count"), row.count}});
+        }
+    }
+
+    const bool weakSpots = m_history && m_history->weakSpotPractice();
+    if (weakSpots != m_weakSpotPractice) {
+        m_weakSpotPractice = weakSpots;
+        emit weakSpotPracticeChanged();
+    }
+    emit refreshed();
+}
+
+void ProgressPage::setWeakSpotPractice(bool on) {
+    if (on != m_weakSpotPractice && m_history && m_history->setWeakSpotPractice(on)) {
+        m_weakSpotPractice = on;
+    }
+    // Also when it could not be stored: the switch then goes back to what holds.
+    emit weakSpotPracticeChanged();
+}
+
+bool ProgressPage::exportCsv(const QUrl &file) {
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    QString problem;
+    if (path.isEmpty()) {
+        problem = tr("no file was chosen");
+    } else {
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) {
+            problem = out.errorString();
+        } else if (!HistoryCsv::write(m_history ? m_history->database() : QSqlDatabase(), out,
+                                      &problem)) {
+            out.cancelWriting();
+            if (problem.isEmpty()) {
+                problem = tr("the history could not be read");
+            }
+        } else if (!out.commit()) {
+            problem = out.errorString();
+        }
+    }
+    m_exportProblem = problem;
+    emit exportFinished();
+    return problem.isEmpty();
+}
+
+QString ProgressPage::mistakeExplanation(int mistake) const {
+    return EquationInfo::mistakeText(static_cast<MistakeType>(mistake), QStringLiteral("x"));
+}
+
+QString ProgressPage::displayName(const QUrl &file) const {
+    return file.isLocalFile() ? QFileInfo(file.toLocalFile()).fileName() : file.fileName();
+}

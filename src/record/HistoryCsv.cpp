@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/HistoryCsv.h"
+
+#include "model/Mistake.h"
+
+#include <QIODevice>
+#include <QMetaEnum>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <iterator>
+
+namespace HistoryCsv {
+namespace {
+
+const char *const difficultyNames[] = {"Easy", "Medium", "Hard", "Expert"};
+// Indexed by the solve type; 0 is a step with no operation to undo.
+const char *const operationNames[] = {"",         "addition", "subtraction", "multiplication",
+                                      "division", "square",   "square root"};
+
+QString difficultyName(int difficulty) {
+    if (difficulty >= 0 && difficulty < int(std::size(difficultyNames))) {
+        return QString::fromLatin1(difficultyNames[difficulty]);
+    }
+    return QString::number(difficulty);
+}
+
+QString operationName(int solveType) {
+    if (solveType >= 0 && solveType < int(std::size(operationNames))) {
+        return QString::fromLatin1(operationNames[solveType]);
+    }
+    return QString::number(solveType);
+}
+
+QString mistakeName(int mistake) {
+    if (mistake == 0) {
+        return QStringLiteral("none");
+    }
+    const char *key = QMetaEnum::fromType<Mistake::MistakeType>().valueToKey(mistake);
+    return key ? QString::fromLatin1(key) : QString::number(mistake);
+}
+
+QString yesNo(int value) {
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// The program's formula font draws its multiplication dot for U+0095, a control character
+// anywhere else.
+QString readableEquation(QString equation) {
+    return equation.replace(QChar(0x95), QChar(0xB7));
+}
+
+bool put(QIODevice &out, const QString &text, QString *error) {
+    const QByteArray bytes = text.toUtf8();
+    if (out.write(bytes) == bytes.size()) {
+        return true;
+    }
+    if (error) {
+        *error = out.errorString();
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList header() {
+    return {QStringLiteral("time (UTC)"), QStringLiteral("difficulty"),
+            QStringLiteral("equation"),   QStringLiteral("operation"),
+            QStringLiteral("mistake"),    QStringLiteral("first answer"),
+            QStringLiteral("seconds"),    QStringLiteral("hint opened")};
+}
+
+QString field(const QString &value) {
+    const bool quoted = value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
+                        value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+    if (!quoted) {
+        return value;
+    }
+    QString escaped = value;
+    escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString record(const QStringList &fields) {
+    QStringList quoted;
+    quoted.reserve(fields.size());
+    for (const QString &value : fields) {
+        quoted.append(field(value));
+    }
+    return quoted.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
+
+bool write(const QSqlDatabase &db, QIODevice &out, QString *error) {
+    if (!put(out, record(header()), error)) {
+        return false;
+    }
+    if (!db.isValid() || !db.isOpen()) {
+        return true;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT answered_at, difficulty, equation, solve_type, mistake, first_answer, "
+            "seconds, hint_opened FROM answers ORDER BY id"))) {
+        if (error) {
+            *error = query.lastError().text();
+        }
+        return false;
+    }
+    // Records are gathered into blocks: a write per answer costs more than the formatting.
+    QString block;
+    while (query.next()) {
+        block += record(
+            {query.value(0).toString(), difficultyName(query.value(1).toInt()),
+             readableEquation(query.value(2).toString()), operationName(query.value(3).toInt()),
+             mistakeName(query.value(4).toInt()), yesNo(query.value(5).toInt()),
+             QString::number(query.value(6).toDouble(), 'f', 3), yesNo(query.value(7).toInt())});
+        if (block.size() > 64 * 1024) {
+            if (!put(out, block, error)) {
+                return false;
+            }
+            block.clear();
+        }
+    }
+    if (query.lastError().isValid()) {
+        if (error) {
+            *error = query.lastError().text();
+        }
+        return false;
+    }
+    return put(out, block, error);
+}
+
+} // namespace HistoryCsv

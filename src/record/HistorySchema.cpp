@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/HistorySchema.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+// Step n takes a file of version n to version n + 1.
+const QStringList kSteps[HistorySchema::kCurrentVersion] = {
+    {
+        QStringLiteral("CREATE TABLE answers ("
+                       " id INTEGER PRIMARY KEY,"
+                       " answered_at TEXT NOT NULL,"
+                       " difficulty INTEGER NOT NULL,"
+                       " equation TEXT NOT NULL,"
+                       " solve_type INTEGER NOT NULL,"
+                       " mistake INTEGER NOT NULL,"
+                       " first_answer INTEGER NOT NULL,"
+                       " seconds REAL NOT NULL,"
+                       " hint_opened INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX answers_by_time ON answers(answered_at)"),
+        QStringLiteral("CREATE INDEX answers_by_type ON answers(solve_type, id)"),
+        // The statistics read only these indexes, never the table, so that a long history
+        // still opens the progress at once.
+        QStringLiteral("CREATE INDEX answers_by_step ON answers(first_answer, difficulty,"
+                       " answered_at, mistake)"),
+        QStringLiteral("CREATE INDEX answers_by_mistake ON answers(mistake, answered_at)"),
+        QStringLiteral("CREATE INDEX answers_with_hint ON answers(mistake) WHERE hint_opened = 1"),
+        QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+    },
+};
+
+bool run(QSqlDatabase &db, const QString &statement, QSqlError *error) {
+    QSqlQuery query(db);
+    if (query.exec(statement)) {
+        return true;
+    }
+    *error = query.lastError();
+    return false;
+}
+} // namespace
+
+int HistorySchema::version(const QSqlDatabase &db, QSqlError *error) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        *error = query.lastError();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool HistorySchema::migrate(QSqlDatabase &db, QSqlError *error) {
+    // IMMEDIATE takes the write lock at once, so two windows never migrate the same file.
+    if (!run(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        return false;
+    }
+    int from = version(db, error);
+    bool ok = from >= 0 && from <= kCurrentVersion;
+    if (from > kCurrentVersion) {
+        *error = QSqlError(QStringLiteral("newer"),
+                           QStringLiteral("the file is of version %1").arg(from));
+    }
+    for (; ok && from < kCurrentVersion; ++from) {
+        for (const QString &statement : kSteps[from]) {
+            if (!run(db, statement, error)) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok && run(db, QStringLiteral("PRAGMA user_version = %1").arg(from + 1), error);
+    }
+    if (ok && run(db, QStringLiteral("COMMIT"), error)) {
+        return true;
+    }
+    QSqlError ignored;
+    run(db, QStringLiteral("ROLLBACK"), &ignored);
+    return false;
+}

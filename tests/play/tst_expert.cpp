@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Expert difficulty: its tasks, solved by the correct steps, keep their solution at every
+// step for positive letters, and its wrong candidates do not. The other difficulties draw the
+// same tasks and candidates from a seed as they always did.
+#include "model/Positivity.h"
+#include "model/RandomSource.h"
+#include "play/Controller.h"
+
+#include "../model/TreeBuilder.h"
+#include "ControllerTestAccess.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+using Access = ControllerTestAccess;
+using EqPtr = QSharedPointer<Equation>;
+using Values = QHash<const Expression *, double>;
+
+// Whether a square or square root lies on the way from the top of the tree to v.
+bool squareOrRootAbove(const QSharedPointer<Expression> &e, const QSharedPointer<Variable> &v) {
+    const auto op = e.dynamicCast<Operator>();
+    if (op.isNull() || !containsVariable(e, v))
+        return false;
+    if (op->type() == OperatorType::SQU || op->type() == OperatorType::SQT)
+        return true;
+    return squareOrRootAbove(op->left(), v) || squareOrRootAbove(op->right(), v);
+}
+
+// Every exponent and root degree is the number 2, and nothing else is a number.
+bool numbersAreOnlyTheTwos(const QSharedPointer<Expression> &e, bool degree = false) {
+    if (isConstant(e.data()))
+        return degree && e.staticCast<Constant>()->value() == 2;
+    const auto op = e.dynamicCast<Operator>();
+    if (op.isNull())
+        return isVariable(e.data()) && !degree;
+    const bool power = op->type() == OperatorType::SQU || op->type() == OperatorType::SQT;
+    return numbersAreOnlyTheTwos(op->left()) && numbersAreOnlyTheTwos(op->right(), power);
+}
+
+bool holds(const EqPtr &equation, const Values &values) {
+    const double l = TreeBuilder::evaluate(equation->left(), values);
+    const double r = TreeBuilder::evaluate(equation->right(), values);
+    return std::isfinite(l) && std::isfinite(r) &&
+           std::abs(l - r) <= 1e-9 * std::max({1.0, std::abs(l), std::abs(r)});
+}
+
+// One line per step of a task played with correct answers only: the step, then the button of
+// the correct candidate and every candidate with its mistake kind.
+QStringList transcript(Controller *c, quint32 seed) {
+    RandomSource::seed(seed);
+    c->startANewTask();
+    QStringList lines;
+    for (int step = 0; step < 12; ++step) {
+        const QList<QSharedPointer<Equation>> &steps = Access::steps(c);
+        QString line = QStringLiteral("%1 [%2] %3 |")
+                           .arg(seed)
+                           .arg(Access::unknown(c)->name(), steps.last()->toString());
+        if (Access::solved(c)) {
+            lines << line;
+            break;
+        }
+        line += QStringLiteral(" correct %1").arg(Access::correctButton(c));
+        const QHash<int, int> &kinds = Access::mistakes(c);
+        for (int button = 0; button < kinds.size(); ++button) {
+            line += QStringLiteral(" | %1").arg(kinds.value(button));
+        }
+        lines << line;
+        Access::answerCorrectly(c);
+        c->displayOneMoreStep();
+    }
+    return lines;
+}
+
+QStringList transcripts(Controller *c) {
+    QStringList lines;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        c->setDifficulty(difficulty);
+        lines << QStringLiteral("difficulty %1").arg(difficulty);
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            lines << transcript(c, seed * 7919u + quint32(difficulty));
+        }
+    }
+    return lines;
+}
+} // namespace
+
+class TestExpert : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void seededTasksOfTheOtherDifficultiesAreAsBefore();
+    void soundSteps_data();
+    void soundSteps();
+    void expertTasksKeepTheirSolutionAtEveryStep();
+    void expertGenerationRate();
+
+private:
+    std::unique_ptr<ScopedWorkingDir> dir;
+    std::unique_ptr<Controller> controller;
+};
+
+void TestExpert::init() {
+    dir = std::make_unique<ScopedWorkingDir>();
+    controller = std::make_unique<Controller>(nullptr);
+}
+
+void TestExpert::cleanup() {
+    controller.reset();
+    dir.reset();
+}
+
+// Recorded with the generator as it was before Expert existed: Expert must not have added a
+// single draw to the path of Easy, Medium and Hard. PELOMAR_RECORD_TASKS=path writes the
+// transcript anew.
+void TestExpert::seededTasksOfTheOtherDifficultiesAreAsBefore() {
+    const QStringList lines = transcripts(controller.get());
+    const QString record = qEnvironmentVariable("PELOMAR_RECORD_TASKS");
+    if (!record.isEmpty()) {
+        QFile out(record);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n').toUtf8() + '\n');
+    }
+    QFile file(QFINDTESTDATA("seeded-tasks.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList expected = QString::fromUtf8(file.readAll()).trimmed().split('\n');
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines.at(i), expected.at(i));
+    }
+}
+
+void TestExpert::soundSteps_data() {
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("a square undone") << "x^2=a+b" << true;
+    QTest::newRow("a root undone") << "sqrt(x*a)=b/c" << true;
+    QTest::newRow("the variable in a divisor") << "a/x^2=b" << true;
+    QTest::newRow("a square of a square root's sum") << "(sqrt(x)*a)^2=b" << true;
+    QTest::newRow("the other side a difference") << "x^2=a-b" << false;
+    // The sum's summand goes over as a difference, of which the root is taken.
+    QTest::newRow("a sum around a square") << "x^2+a=b" << false;
+    QTest::newRow("a square of a difference") << "(x-a)^2=b" << false;
+    // √x = √b − a: the right side is squared though it may be negative.
+    QTest::newRow("a root left with a difference") << "(sqrt(x)+a)^2=b" << false;
+    QTest::newRow("a difference under a root elsewhere") << "x*sqrt(a-b)=c" << false;
+    QTest::newRow("no square at all") << "x-a=b" << true;
+}
+
+// Which tasks the generator may keep: every step right for every positive value of the letters.
+void TestExpert::soundSteps() {
+    QFETCH(QString, equation);
+    QFETCH(bool, sound);
+    TreeBuilder::Letters letters;
+    QCOMPARE(Positivity::solvesSoundly(letters.equation(equation), letters["x"], 20), sound);
+}
+
+// Thousands of seeded Expert tasks, played to the end with correct answers. At random
+// positive values of the other letters the variable's value is computed from the last step;
+// every step of the task must hold with it, and no wrong candidate may hold with it.
+void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
+    constexpr int kTasks = 3000;
+    constexpr int kSamples = 6;
+    controller->setDifficulty(3);
+    std::mt19937 random(2027);
+    std::uniform_real_distribution<double> logValue(-1.0, 1.5);
+    int steps = 0;
+    int squareOrRootSteps = 0;
+    int squareOrRootOnTheRight = 0;
+    int candidates = 0;
+    int lookAlikes = 0;
+    int keptByWrong = 0;
+    int samplesUsed = 0;
+    int tasksWithoutPositiveSolution = 0;
+    QSet<int> kinds;
+    for (int task = 0; task < kTasks; ++task) {
+        RandomSource::seed(quint32(100000 + task));
+        controller->startANewTask();
+        const EqPtr first = Access::steps(controller.get()).first();
+        const QSharedPointer<Variable> x = Access::unknown(controller.get());
+        const QString where = QString::number(task) + QStringLiteral(": ") + first->toString();
+        // Hard's size: six to eight letters, each once.
+        QSet<QString> letters;
+        int leaves = 0;
+        for (const auto *leaf :
+             TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
+            if (isVariable(leaf)) {
+                letters.insert(static_cast<const Variable *>(leaf)->name());
+                ++leaves;
+            }
+        QVERIFY2(letters.size() == leaves && leaves >= 6 && leaves <= 8, qPrintable(where));
+        QVERIFY2(squareOrRootAbove(first->left(), x) || squareOrRootAbove(first->right(), x),
+                 qPrintable(where));
+        QVERIFY2(numbersAreOnlyTheTwos(first->left()) && numbersAreOnlyTheTwos(first->right()),
+                 qPrintable(where));
+
+        // The wrong candidates of every step, built again from the kinds the buttons hold.
+        QList<EqPtr> wrong;
+        for (int step = 0; step < 20 && !Access::solved(controller.get()); ++step) {
+            const EqPtr current = Access::steps(controller.get()).last();
+            const QHash<int, int> &byButton = Access::mistakes(controller.get());
+            QStringList texts;
+            bool squareOrRoot = false;
+            const QSharedPointer<Expression> side =
+                containsVariable(current->left(), x) ? current->left() : current->right();
+            if (const auto op = side.dynamicCast<Operator>())
+                squareOrRoot = op->type() == OperatorType::SQU || op->type() == OperatorType::SQT;
+            // The hint names the operation this step undoes.
+            const QSharedPointer<SolveStrategy> hint = controller->currentSolveStrategy();
+            QVERIFY2(hint && hint->variable() == x, qPrintable(where));
+            SolveStrategy expected;
+            expected.setSolveTypeFromOperator(side.staticCast<Operator>()->type());
+            QVERIFY2(hint->solveType() == expected.solveType(), qPrintable(where));
+            for (int button = 0; button < byButton.size(); ++button) {
+                const auto kind = static_cast<MistakeType>(byButton.value(button));
+                EqPtr candidate = current->clone();
+                if (kind == MistakeType::UNDEFINED_MISTAKE) {
+                    QVERIFY2(button == Access::correctButton(controller.get()), qPrintable(where));
+                    QVERIFY(!candidate->solve(x).isNull());
+                } else {
+                    QVERIFY2(candidate->solveWrong(x, kind), qPrintable(where));
+                    wrong.append(candidate);
+                    kinds.insert(int(kind));
+                }
+                texts << candidate->toString();
+            }
+            // A square or root has one mistake kind of its own: it is always offered.
+            if (squareOrRoot) {
+                ++squareOrRootSteps;
+                squareOrRootOnTheRight += side == current->right() ? 1 : 0;
+                QVERIFY2(byButton.size() == 2, qPrintable(where));
+            }
+            candidates += texts.size();
+            lookAlikes += texts.size() - QSet<QString>(texts.begin(), texts.end()).size();
+            Access::answerCorrectly(controller.get());
+            controller->displayOneMoreStep();
+            ++steps;
+        }
+        QVERIFY2(Access::solved(controller.get()), qPrintable(where));
+
+        const QList<EqPtr> &chain = Access::steps(controller.get());
+        const EqPtr last = chain.last();
+        const QSharedPointer<Expression> solution =
+            isSameVariable(last->left().data(), x) ? last->right() : last->left();
+        QVector<int> wrongHeld(wrong.size(), 0);
+        int valid = 0;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            Values values;
+            for (const auto *leaf :
+                 TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
+                if (isVariable(leaf) && leaf != x.data())
+                    values.insert(leaf, std::exp(logValue(random)));
+            const double xValue = TreeBuilder::evaluate(solution, values);
+            // Letters are positive: values without a positive solution say nothing.
+            if (!(std::isfinite(xValue) && xValue > 0))
+                continue;
+            values.insert(x.data(), xValue);
+            ++valid;
+            for (const EqPtr &step : chain)
+                QVERIFY2(holds(step, values),
+                         qPrintable(where + QStringLiteral(" at ") + step->toString()));
+            for (int i = 0; i < wrong.size(); ++i)
+                wrongHeld[i] += holds(wrong.at(i), values) ? 1 : 0;
+        }
+        samplesUsed += valid;
+        if (valid == 0) {
+            ++tasksWithoutPositiveSolution;
+            continue;
+        }
+        for (int i = 0; i < wrong.size(); ++i)
+            if (wrongHeld.at(i) == valid) {
+                ++keptByWrong;
+                qWarning("a wrong candidate keeps the solution: %s (task %s)",
+                         qPrintable(wrong.at(i)->toString()), qPrintable(where));
+            }
+    }
+    qInfo("%d Expert tasks, %d steps (%d undo a square or root, %d of them on the right side), "
+          "%d candidates, %d that print like another of their step, %d samples with a positive "
+          "solution, %d tasks without one, %d wrong candidates that keep the solution",
+          kTasks, steps, squareOrRootSteps, squareOrRootOnTheRight, candidates, lookAlikes,
+          samplesUsed, tasksWithoutPositiveSolution, keptByWrong);
+    QCOMPARE(keptByWrong, 0);
+    QVERIFY2(lookAlikes * 100 <= candidates, "more than one candidate in a hundred looks alike");
+    // Most tasks have positive solutions to check with.
+    QVERIFY(tasksWithoutPositiveSolution * 10 < kTasks);
+    // Every kind of mistake that can apply occurs, the square's and the root's among them.
+    // The variable in a subtrahend (kind 7) cannot: undoing that subtraction always leaves a
+    // difference on the other side, of which a later step would take the root or which it
+    // would square.
+    for (int kind = 1; kind <= 20; ++kind)
+        QVERIFY2(kinds.contains(kind) == (kind != 7), qPrintable(QString::number(kind)));
+}
+
+// How fast the rejection of unsound shapes leaves the generator: printed, not judged.
+void TestExpert::expertGenerationRate() {
+    constexpr int kTasks = 2000;
+    RandomSource::seed(4242);
+    QElapsedTimer timer;
+    timer.start();
+    int sound = 0;
+    for (int i = 0; i < kTasks; ++i) {
+        const EqPtr equation = Access::generateExpert(controller.get());
+        sound += Positivity::solvesSoundly(equation, Access::unknown(controller.get()), 20) ? 1 : 0;
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    qInfo("%d Expert equations in %.3f s: %.0f per second", kTasks, seconds, kTasks / seconds);
+    QCOMPARE(sound, kTasks);
+}
+
+QTEST_GUILESS_MAIN(TestExpert)
+#include "tst_expert.moc"

@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Session.h"
+#include "model/Constant.h"
+#include "model/RandomSource.h"
+#include "play/Controller.h"
+
+#include "ControllerTestAccess.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QMap>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+using Access = ControllerTestAccess;
+using ExprPtr = QSharedPointer<Expression>;
+
+const QByteArray kZeroScores = R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
+    "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})";
+
+// Fully bracketed infix form, independent of how the model prints itself.
+QString describe(const ExprPtr &e) {
+    if (const auto v = e.dynamicCast<Variable>()) {
+        return v->name();
+    }
+    if (const auto o = e.dynamicCast<Operator>()) {
+        const QString signs = QStringLiteral("?+-*/rs");
+        const int type = static_cast<int>(o->type());
+        const QChar sign = type >= 0 && type < signs.size() ? signs.at(type) : QChar('?');
+        return QLatin1Char('(') + describe(o->left()) + sign + describe(o->right()) +
+               QLatin1Char(')');
+    }
+    return QStringLiteral("#");
+}
+
+QString describe(const QSharedPointer<Equation> &eq) {
+    return describe(eq->left()) + QLatin1Char('=') + describe(eq->right());
+}
+
+// What a side of a generated equation is made of.
+struct Side {
+    QVector<QSharedPointer<Variable>> leaves; // left to right
+    int depth = 0;
+    bool onlyLettersAndBasicOperators = true;
+    bool everyOperatorDiffersFromItsParent = true;
+    int rootType = 0;
+};
+
+int walk(const ExprPtr &e, int parentType, Side &side) {
+    if (const auto v = e.dynamicCast<Variable>()) {
+        side.leaves.append(v);
+        return 0;
+    }
+    const auto o = e.dynamicCast<Operator>();
+    if (o.isNull()) {
+        side.onlyLettersAndBasicOperators = false;
+        return 0;
+    }
+    const int type = static_cast<int>(o->type());
+    if (type < 1 || type > 4) {
+        side.onlyLettersAndBasicOperators = false;
+    }
+    if (type == parentType) {
+        side.everyOperatorDiffersFromItsParent = false;
+    }
+    const int l = walk(o->left(), type, side);
+    const int r = walk(o->right(), type, side);
+    return 1 + std::max(l, r);
+}
+
+Side analyse(const ExprPtr &e) {
+    Side side;
+    side.depth = walk(e, 0, side);
+    if (const auto o = e.dynamicCast<Operator>()) {
+        side.rootType = static_cast<int>(o->type());
+    }
+    return side;
+}
+
+QVector<int> leafCountsFor(int depth) {
+    return depth == 0 ? QVector<int>{1} : depth == 1 ? QVector<int>{2} : QVector<int>{3, 4};
+}
+
+// Checks one generated equation against the rules of the generator; the first broken rule
+// is returned, an empty text when all hold.
+QString brokenRule(const QSharedPointer<Equation> &eq, const QSharedPointer<Variable> &unknown,
+                   int leftDepth, int rightDepth) {
+    if (eq.isNull()) {
+        return QStringLiteral("no equation");
+    }
+    if (eq->relation() != Equation::RelationType::EQUAL) {
+        return QStringLiteral("relation");
+    }
+    if (eq->mistakeType() != MistakeType::UNDEFINED_MISTAKE) {
+        return QStringLiteral("mistake stamp");
+    }
+    const Side left = analyse(eq->left());
+    const Side right = analyse(eq->right());
+    if (left.depth != leftDepth || right.depth != rightDepth) {
+        return QStringLiteral("depths %1/%2").arg(left.depth).arg(right.depth);
+    }
+    if (!leafCountsFor(leftDepth).contains(left.leaves.size()) ||
+        !leafCountsFor(rightDepth).contains(right.leaves.size())) {
+        return QStringLiteral("leaf counts");
+    }
+    if (!left.onlyLettersAndBasicOperators || !right.onlyLettersAndBasicOperators) {
+        return QStringLiteral("a number, root, power or unknown operator");
+    }
+    if (!left.everyOperatorDiffersFromItsParent || !right.everyOperatorDiffersFromItsParent) {
+        return QStringLiteral("operator equal to its parent's");
+    }
+    const QVector<QSharedPointer<Variable>> leaves = left.leaves + right.leaves;
+    for (int i = 0; i < leaves.size(); ++i) {
+        if (leaves.at(i)->name() != QString(QChar('a' + i))) {
+            return QStringLiteral("letter order");
+        }
+    }
+    const int occurrences = static_cast<int>(std::count(leaves.begin(), leaves.end(), unknown));
+    if (occurrences != 1) {
+        return QStringLiteral("unknown occurs %1 times").arg(occurrences);
+    }
+    if (unknown == leaves.last()) {
+        return QStringLiteral("unknown is the last letter");
+    }
+    return QString();
+}
+
+const QVector<QPair<int, int>> kDepths = {{1, 1}, {2, 1}, {2, 2}};
+} // namespace
+
+class TestGenerator : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void difficultyChoosesTheDepths_data();
+    void difficultyChoosesTheDepths();
+    void fixedSeedFollowsTheDrawOrder_data();
+    void fixedSeedFollowsTheDrawOrder();
+    void sameSeedSameEquation();
+    void manySeedsKeepEveryRuleAndReachEveryShape();
+    void randomOperatorTypeChoosesFromTheRemainingChoices_data();
+    void randomOperatorTypeChoosesFromTheRemainingChoices();
+    void operatorChoicesAreRespected();
+    void newVariableNamesByIndex();
+    void findVariableSearchesLeftFirst();
+    void generatedEquationsAreSolvedInFewSteps();
+
+private:
+    std::unique_ptr<ScopedWorkingDir> dir;
+    std::unique_ptr<Session> session;
+    Controller *controller = nullptr;
+};
+
+void TestGenerator::initTestCase() {
+    QmlWarningGuard::install();
+}
+
+void TestGenerator::init() {
+    QmlWarningGuard::clear();
+    dir = std::make_unique<ScopedWorkingDir>();
+    QFile file(dir->filePath("score.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kZeroScores);
+    file.close();
+    session = std::make_unique<Session>();
+    QVERIFY(session->controller());
+    controller = session->controller();
+}
+
+void TestGenerator::cleanup() {
+    controller = nullptr;
+    session.reset();
+    dir.reset();
+    const QStringList warnings = QmlWarningGuard::warnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestGenerator::difficultyChoosesTheDepths_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("leftDepth");
+    QTest::addColumn<int>("rightDepth");
+    QTest::newRow("Easy") << 0 << 1 << 1;
+    QTest::newRow("Medium") << 1 << 2 << 1;
+    QTest::newRow("Hard") << 2 << 2 << 2;
+    QTest::newRow("4 as Easy") << 4 << 1 << 1;
+    QTest::newRow("-1 as Easy") << -1 << 1 << 1;
+}
+
+void TestGenerator::difficultyChoosesTheDepths() {
+    QFETCH(int, difficulty);
+    QFETCH(int, leftDepth);
+    QFETCH(int, rightDepth);
+    controller->setDifficulty(difficulty);
+    QSet<int> letterCounts;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        RandomSource::seed(seed);
+        controller->startANewTask();
+        QCOMPARE(Access::steps(controller).size(), 1);
+        const QSharedPointer<Equation> eq = Access::steps(controller).first();
+        const QString broken = brokenRule(eq, Access::unknown(controller), leftDepth, rightDepth);
+        QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
+        QCOMPARE(Access::lastLetterIndex(controller), -1);
+        letterCounts.insert(analyse(eq->left()).leaves.size() + analyse(eq->right()).leaves.size());
+    }
+    // Easy always has four letters; Medium five or six; Hard six to eight.
+    QSet<int> expected;
+    for (int l : leafCountsFor(leftDepth)) {
+        for (int r : leafCountsFor(rightDepth)) {
+            expected.insert(l + r);
+        }
+    }
+    QCOMPARE(letterCounts, expected);
+}
+
+void TestGenerator::fixedSeedFollowsTheDrawOrder_data() {
+    // Worked out by hand from the first numbers of the source after seeding, with the
+    // choices in ascending order (ADD, SUB, MUL, DIV):
+    // seed 7: 163870807 488206946 1674862860 684987643 941476641 2100717673 ...
+    // seed 2024: 1262751556 1625974525 1501324592 1586447680 404053261 1277999890
+    //            94078175 1917804635 440274836 2120214079 227768288 ...
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("leftDepth");
+    QTest::addColumn<int>("rightDepth");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("unknown");
+    // op 3 -> DIV, op 2 -> MUL, k = 1674862860 % 3 = 0.
+    QTest::newRow("Easy, seed 7") << 7u << 1 << 1 << "(a/b)=(c*d)"
+                                  << "a";
+    // op 3 -> DIV; e, f even -> leaf, subtree; subtree op of {+,-,*} at 1 -> SUB; right side
+    // op 1 -> SUB; k = 2100717673 % 4 = 1.
+    QTest::newRow("Medium, seed 7") << 7u << 2 << 1 << "(a/(b-c))=(d-e)"
+                                    << "b";
+    // left op 0 -> ADD, e odd -> two subtrees, both op of {-,*,/} at 1 -> MUL; right op 2 ->
+    // MUL, e odd, subtrees of {+,-,/} at 2 -> DIV and at 1 -> SUB; k = 227768288 % 7 = 6.
+    QTest::newRow("Hard, seed 2024") << 2024u << 2 << 2 << "((a*b)+(c*d))=((e/f)*(g-h))"
+                                     << "g";
+}
+
+void TestGenerator::fixedSeedFollowsTheDrawOrder() {
+    QFETCH(quint32, seed);
+    QFETCH(int, leftDepth);
+    QFETCH(int, rightDepth);
+    QFETCH(QString, equation);
+    QFETCH(QString, unknown);
+    RandomSource::seed(seed);
+    const QSharedPointer<Equation> eq = Access::generate(controller, leftDepth, rightDepth);
+    QCOMPARE(describe(eq), equation);
+    QVERIFY(Access::unknown(controller));
+    QCOMPARE(Access::unknown(controller)->name(), unknown);
+}
+
+void TestGenerator::sameSeedSameEquation() {
+    RandomSource::seed(31337);
+    const auto first = Access::generate(controller, 2, 2);
+    const QString firstUnknown = Access::unknown(controller)->name();
+    const auto following = Access::generate(controller, 2, 2);
+    // The next equation starts at "a" again.
+    QCOMPARE(analyse(following->left()).leaves.first()->name(), QStringLiteral("a"));
+
+    RandomSource::seed(31337);
+    const auto again = Access::generate(controller, 2, 2);
+    QCOMPARE(describe(again), describe(first));
+    QCOMPARE(Access::unknown(controller)->name(), firstUnknown);
+    // A fresh equation of fresh objects: the unknown is a leaf of the new one only.
+    const auto unknown = Access::unknown(controller);
+    QVERIFY(containsVariable(again->left(), unknown) || containsVariable(again->right(), unknown));
+    QVERIFY(!containsVariable(first->left(), unknown) &&
+            !containsVariable(first->right(), unknown));
+}
+
+void TestGenerator::manySeedsKeepEveryRuleAndReachEveryShape() {
+    for (const auto &depths : kDepths) {
+        QSet<QString> sideShapes;
+        QSet<QString> unknowns;
+        QSet<QString> lastLetters;
+        QSet<int> rootTypes;
+        QSet<int> childTypes;
+        int equalRoots = 0;
+        const int runs = 3000;
+        RandomSource::seed(1000u + static_cast<quint32>(depths.first * 10 + depths.second));
+        for (int run = 0; run < runs; ++run) {
+            const auto eq = Access::generate(controller, depths.first, depths.second);
+            const auto unknown = Access::unknown(controller);
+            const QString broken = brokenRule(eq, unknown, depths.first, depths.second);
+            QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
+            QCOMPARE(Access::lastLetterIndex(controller), -1);
+
+            const Side left = analyse(eq->left());
+            const Side right = analyse(eq->right());
+            // The shape of the left side, with letters and operators blotted out.
+            QString shape = describe(eq->left());
+            for (QChar &ch : shape) {
+                ch = ch.isLetter() ? QChar('x') : (ch == '(' || ch == ')') ? ch : QChar('o');
+            }
+            sideShapes.insert(shape);
+            unknowns.insert(unknown->name());
+            lastLetters.insert(right.leaves.last()->name());
+            rootTypes.insert(left.rootType);
+            if (const auto child =
+                    eq->left().dynamicCast<Operator>()->left().dynamicCast<Operator>()) {
+                childTypes.insert(static_cast<int>(child->type()) * 10 + left.rootType);
+            }
+            equalRoots += left.rootType == right.rootType ? 1 : 0;
+        }
+        const QString context = QStringLiteral("depths %1/%2").arg(depths.first).arg(depths.second);
+        // Every letter but the last of the largest equations can be the unknown.
+        const int letters =
+            leafCountsFor(depths.first).last() + leafCountsFor(depths.second).last();
+        QVERIFY2(unknowns.size() == letters - 1, qPrintable(context));
+        QVERIFY2(!unknowns.contains(QString(QChar('a' + letters - 1))), qPrintable(context));
+        QCOMPARE(rootTypes, (QSet<int>{1, 2, 3, 4}));
+        // The sides choose their roots independently: one in four pairs agrees.
+        QVERIFY2(equalRoots > runs / 5 && equalRoots < runs * 3 / 10, qPrintable(context));
+        if (depths.first == 1) {
+            QCOMPARE(sideShapes, (QSet<QString>{"(xox)"}));
+            QCOMPARE(lastLetters, (QSet<QString>{"d"}));
+        } else {
+            QCOMPARE(sideShapes, (QSet<QString>{"((xox)o(xox))", "((xox)ox)", "(xo(xox))"}));
+            // Every pair of child and parent operator occurs, none with equal operators.
+            QCOMPARE(childTypes.size(), 12);
+        }
+    }
+}
+
+void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices_data() {
+    QTest::addColumn<int>("excluded");
+    QTest::addColumn<QVector<int>>("remaining");
+    QTest::newRow("none") << 0 << QVector<int>{1, 2, 3, 4};
+    QTest::newRow("ADD") << 1 << QVector<int>{2, 3, 4};
+    QTest::newRow("SUB") << 2 << QVector<int>{1, 3, 4};
+    QTest::newRow("MUL") << 3 << QVector<int>{1, 2, 4};
+    QTest::newRow("DIV") << 4 << QVector<int>{1, 2, 3};
+    QTest::newRow("SQU, not a choice") << 6 << QVector<int>{1, 2, 3, 4};
+}
+
+void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
+    QFETCH(int, excluded);
+    QFETCH(QVector<int>, remaining);
+    QMap<int, int> counts;
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        RandomSource::seed(seed);
+        const int first = RandomSource::next();
+        const int second = RandomSource::next();
+        RandomSource::seed(seed);
+        const int chosen = Access::randomOperatorType(controller, excluded);
+        // One number per choice, taken modulo the number of remaining choices.
+        QCOMPARE(chosen, remaining.at(first % remaining.size()));
+        QCOMPARE(RandomSource::next(), second);
+        counts[chosen] += 1;
+    }
+    QCOMPARE(counts.keys().toVector(), remaining);
+    for (int count : counts) {
+        QVERIFY(count > 400 / remaining.size() * 2 / 3);
+    }
+}
+
+void TestGenerator::operatorChoicesAreRespected() {
+    Access::operatorChoices(controller) = {1, 4};
+    RandomSource::seed(77);
+    for (int run = 0; run < 300; ++run) {
+        const auto eq = Access::generate(controller, 2, 2);
+        const QString text = describe(eq);
+        // With two choices a child always takes the operator its parent did not.
+        QVERIFY2(!text.contains('-') && !text.contains('*'), qPrintable(text));
+        const QString broken = brokenRule(eq, Access::unknown(controller), 2, 2);
+        QVERIFY2(broken.isEmpty(), qPrintable(text + QStringLiteral(": ") + broken));
+    }
+    Access::operatorChoices(controller) = {2};
+    for (int run = 0; run < 20; ++run) {
+        QCOMPARE(describe(Access::generate(controller, 1, 1)), QStringLiteral("(a-b)=(c-d)"));
+    }
+    Access::operatorChoices(controller) = {1, 2, 3, 4};
+}
+
+void TestGenerator::newVariableNamesByIndex() {
+    const QString letters = QStringLiteral("abcdefgh");
+    for (int i = 0; i < letters.size(); ++i) {
+        const auto v = Access::newVariable(controller, i);
+        QCOMPARE(v->name(), QString(letters.at(i)));
+        QVERIFY(v != Access::newVariable(controller, i));
+    }
+    // Leaves are handed out from the index after lastLetterIndex, which ends at -1.
+    RandomSource::seed(5);
+    const auto tree = Access::randomOperatorTree(controller, 1, 0);
+    QCOMPARE(Access::lastLetterIndex(controller), 1);
+    QCOMPARE(describe(tree).remove(QRegularExpression("[^a-z]")), QStringLiteral("ab"));
+    Access::setLastLetterIndex(controller, -1);
+}
+
+void TestGenerator::findVariableSearchesLeftFirst() {
+    const auto a = QSharedPointer<Variable>::create(QStringLiteral("a"));
+    const auto b1 = QSharedPointer<Variable>::create(QStringLiteral("b"));
+    const auto b2 = QSharedPointer<Variable>::create(QStringLiteral("b"));
+    const auto c = QSharedPointer<Variable>::create(QStringLiteral("c"));
+    const auto number = QSharedPointer<Constant>::create(2.0);
+    // ((a * 2) + b1) - (c / b2)
+    const ExprPtr tree = QSharedPointer<Operator>::create(
+        OperatorType::SUB,
+        QSharedPointer<Operator>::create(
+            OperatorType::ADD, QSharedPointer<Operator>::create(OperatorType::MUL, a, number), b1),
+        QSharedPointer<Operator>::create(OperatorType::DIV, c, b2));
+
+    QCOMPARE(Access::findVariable(controller, tree, "a"), a);
+    QCOMPARE(Access::findVariable(controller, tree, "b"), b1); // the first of two of that name
+    QCOMPARE(Access::findVariable(controller, tree, "c"), c);  // found in the right subtree
+    QVERIFY(Access::findVariable(controller, tree, "B").isNull());
+    QVERIFY(Access::findVariable(controller, tree, "d").isNull());
+    QVERIFY(Access::findVariable(controller, tree, "").isNull());
+    QCOMPARE(Access::findVariable(controller, b2, "b"), b2);
+    QVERIFY(Access::findVariable(controller, number, "a").isNull());
+    QVERIFY(Access::findVariable(controller, ExprPtr(), "a").isNull());
+}
+
+void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
+    for (const auto &depths : kDepths) {
+        QMap<int, int> stepsNeeded;
+        RandomSource::seed(4000u + static_cast<quint32>(depths.first * 10 + depths.second));
+        for (int run = 0; run < 3000; ++run) {
+            QSharedPointer<Equation> eq = Access::generate(controller, depths.first, depths.second);
+            const auto unknown = Access::unknown(controller);
+            QVERIFY(!eq->isSolved(unknown));
+            // Each inverse step peels one operator off the unknown, or moves a subtrahend or
+            // divisor that holds it to the other side first; so twice its side's depth bounds
+            // the steps.
+            const int bound = 2 * std::max(depths.first, depths.second);
+            int steps = 0;
+            while (!eq->isSolved(unknown) && steps <= bound) {
+                const auto next = eq->clone();
+                QVERIFY2(next->solve(unknown), qPrintable(describe(eq)));
+                QVERIFY(containsVariable(next->left(), unknown) ||
+                        containsVariable(next->right(), unknown));
+                eq = next;
+                ++steps;
+            }
+            QVERIFY2(eq->isSolved(unknown), qPrintable(describe(eq)));
+            QVERIFY(steps >= 1);
+            stepsNeeded[steps] += 1;
+        }
+        QString figures;
+        for (auto it = stepsNeeded.cbegin(); it != stepsNeeded.cend(); ++it) {
+            figures += QStringLiteral(" %1 steps: %2;").arg(it.key()).arg(it.value());
+        }
+        qInfo("depths %d/%d, 3000 equations:%s", depths.first, depths.second, qPrintable(figures));
+    }
+}
+
+QTEST_MAIN(TestGenerator)
+#include "tst_generator.moc"

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Constant.h"
+#include "model/EquationText.h"
+#include "play/Controller.h"
+#include "record/HistoryDatabase.h"
+
+#include "ControllerTestAccess.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+// The answer history as a learner's play writes it: one row per answer, made at the first
+// answer, and a file that cannot be written never stops play.
+using Access = ControllerTestAccess;
+
+namespace {
+const char *const kHistory = "pelomar-history.sqlite";
+
+// A connection of the test's own to a history file, closed again with the object.
+class Reader {
+public:
+    explicit Reader(const QString &path) : m_name(QStringLiteral("reader-%1").arg(++s_count)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Reader() {
+        QSqlDatabase::database(m_name).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    // The first column of every row the statement gives.
+    QVariantList column(const QString &statement) const {
+        QVariantList values;
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        if (query.exec(statement)) {
+            while (query.next()) {
+                values.append(query.value(0));
+            }
+        }
+        return values;
+    }
+    QVariant value(const QString &statement) const { return column(statement).value(0); }
+    bool exec(const QString &statement) const {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(statement);
+    }
+
+private:
+    static int s_count;
+    QString m_name;
+};
+int Reader::s_count = 0;
+
+// A wrong answer where the step has one, then the correct one, and the next step shown at
+// once; a new task when the equation is solved. Returns the answers given.
+int play(Controller &c, int steps) {
+    int answers = 0;
+    for (int i = 0; i < steps; ++i) {
+        const int wrong = Access::wrongButton(&c);
+        if (wrong >= 0) {
+            c.buttonClicked(wrong);
+            ++answers;
+        }
+        c.buttonClicked(Access::correctButton(&c));
+        ++answers;
+        c.displayOneMoreStep();
+        if (Access::solved(&c)) {
+            c.startANewTask();
+        }
+    }
+    return answers;
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSharedPointer<Expression> var(const char *name) {
+    return QSharedPointer<Variable>::create(QString::fromLatin1(name));
+}
+QSharedPointer<Expression> num(double value) {
+    return QSharedPointer<Constant>::create(value);
+}
+QSharedPointer<Expression> op(OperatorType type, QSharedPointer<Expression> left,
+                              QSharedPointer<Expression> right) {
+    return QSharedPointer<Operator>::create(type, std::move(left), std::move(right));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QSharedPointer<Expression>)
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void everyAnswerIsOneRow();
+    void displayForm_data();
+    void displayForm();
+    void unwritableHistoryKeepsPlayGoing_data();
+    void unwritableHistoryKeepsPlayGoing();
+    void readOnlyFolder();
+    void folderDeletedWhileOpen();
+    void damagedFileIsMovedAside_data();
+    void damagedFileIsMovedAside();
+    void newerFileIsNeverWritten();
+    void olderFileIsMigrated();
+    void settingsAreKept();
+};
+
+void TestHistory::everyAnswerIsOneRow() {
+    ScopedWorkingDir dir;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    Controller c(nullptr);
+    QVERIFY(!QFile::exists(dir.filePath(kHistory)));
+    c.setDifficulty(1);
+    for (int attempt = 0; attempt < 100 && Access::wrongButton(&c) < 0; ++attempt) {
+        c.startANewTask();
+    }
+    const int wrong = Access::wrongButton(&c);
+    QVERIFY(wrong >= 0);
+    const QString first = EquationText::display(*Access::steps(&c).last());
+    const int firstType = int(c.currentSolveStrategy()->solveType());
+    const int mistake = Access::mistakes(&c).value(wrong);
+    QTest::qWait(30);
+    c.buttonClicked(wrong);
+    QVERIFY(QFile::exists(dir.filePath(kHistory)));
+    c.solveStrategyInfoContent(); // the hint, opened after the wrong answer
+    c.buttonClicked(Access::correctButton(&c));
+    c.displayOneMoreStep();
+    // A step shown anew has no hint opened and no answer yet.
+    const bool anotherStep = !Access::solved(&c);
+    if (!anotherStep) {
+        c.startANewTask();
+    }
+    const QString second = EquationText::display(*Access::steps(&c).last());
+    c.buttonClicked(Access::correctButton(&c));
+    QCOMPARE(c.historyDatabase()->problem(), QString());
+
+    Reader history(dir.filePath(kHistory));
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(history.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    QCOMPARE(history.column("SELECT equation FROM answers ORDER BY id"),
+             (QVariantList{first, first, second}));
+    QCOMPARE(history.column("SELECT difficulty FROM answers"), (QVariantList{1, 1, 1}));
+    QCOMPARE(history.column("SELECT mistake FROM answers ORDER BY id"),
+             (QVariantList{mistake, 0, 0}));
+    QCOMPARE(history.column("SELECT first_answer FROM answers ORDER BY id"),
+             (QVariantList{1, 0, 1}));
+    QCOMPARE(history.column("SELECT hint_opened FROM answers ORDER BY id"),
+             (QVariantList{0, 1, 0}));
+    QCOMPARE(history.value("SELECT solve_type FROM answers WHERE id = 1").toInt(), firstType);
+    QVERIFY(mistake != 0);
+    const QVariantList seconds = history.column("SELECT seconds FROM answers ORDER BY id");
+    QVERIFY2(seconds.value(0).toDouble() >= 0.03 && seconds.value(0).toDouble() < 30,
+             qPrintable(seconds.value(0).toString()));
+    QVERIFY(seconds.value(1).toDouble() >= seconds.value(0).toDouble());
+    QVERIFY(seconds.value(2).toDouble() < seconds.value(1).toDouble());
+    const QDateTime after = QDateTime::currentDateTimeUtc().addMSecs(1);
+    for (const QVariant &text : history.column("SELECT answered_at FROM answers")) {
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$")
+                     .match(text.toString())
+                     .hasMatch(),
+                 qPrintable(text.toString()));
+        const QDateTime at = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+        QVERIFY(at >= before && at <= after);
+    }
+}
+
+void TestHistory::displayForm_data() {
+    QTest::addColumn<QSharedPointer<Expression>>("left");
+    QTest::addColumn<QSharedPointer<Expression>>("right");
+    QTest::addColumn<QString>("text");
+    using T = OperatorType;
+    QTest::newRow("sum and product")
+        << op(T::ADD, var("a"), var("b")) << op(T::MUL, var("c"), var("d")) << "a + b = c · d";
+    QTest::newRow("sum in a product")
+        << op(T::MUL, op(T::SUB, var("a"), var("b")), var("c"))
+        << op(T::MUL, var("d"), op(T::ADD, var("e"), num(2))) << "(a - b) · c = d · (e + 2)";
+    QTest::newRow("subtracted sum")
+        << op(T::SUB, op(T::SUB, var("a"), var("b")), op(T::ADD, var("c"), var("d"))) << var("e")
+        << "a - b - (c + d) = e";
+    QTest::newRow("fractions") << op(T::DIV, op(T::ADD, var("a"), var("b")),
+                                     op(T::MUL, var("c"), var("d")))
+                               << op(T::DIV, op(T::DIV, var("e"), var("f")), var("g"))
+                               << "(a + b) / (c · d) = (e / f) / g";
+    QTest::newRow("root and square")
+        << op(T::SQT, op(T::ADD, var("a"), var("b")), num(2))
+        << op(T::SQU, op(T::ADD, var("c"), var("d")), num(2)) << "√(a + b) = (c + d)²";
+    QTest::newRow("plain root and square")
+        << op(T::SQT, var("x"), num(2)) << op(T::SQU, var("y"), num(3)) << "√x = y³";
+}
+
+void TestHistory::displayForm() {
+    QFETCH(QSharedPointer<Expression>, left);
+    QFETCH(QSharedPointer<Expression>, right);
+    QFETCH(QString, text);
+    QCOMPARE(EquationText::display(Equation(Equation::RelationType::EQUAL, left, right)), text);
+}
+
+void TestHistory::unwritableHistoryKeepsPlayGoing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    const QString notAFile =
+        "Your answer history cannot be saved: pelomar-history.sqlite is not a file.";
+    QTest::newRow("folder") << "folder" << notAFile;
+    QTest::newRow("FIFO") << "fifo" << notAFile;
+    QTest::newRow("dangling link") << "link" << notAFile;
+}
+
+void TestHistory::unwritableHistoryKeepsPlayGoing() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath(kHistory);
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(kHistory));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+        QVERIFY(QFile::link(dir.filePath("elsewhere/history"), path));
+    }
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    const int answers = play(c, 4);
+    QCOMPARE(c.triedSteps(), answers);
+    QCOMPARE(c.historyDatabase()->problem(), problem);
+    QCOMPARE(c.scoreStore()->problem(), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{kHistory, "score.json"}));
+    QVERIFY(!QFile::exists(dir.filePath("elsewhere")));
+}
+
+void TestHistory::readOnlyFolder() {
+    ScopedWorkingDir dir;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    // A damaged history in it can be moved aside no more than a new one can be made.
+    writeFile(dir.filePath(kHistory), QByteArray(4096, 'x'));
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    // 0 when every check held, otherwise the number of the first that failed.
+    const int result = asLearner([&]() -> int {
+        Controller c(nullptr);
+        const int answers = play(c, 3);
+        if (c.triedSteps() != answers || answers < 3) {
+            return 10;
+        }
+        const QString problem = c.historyDatabase()->problem();
+        if (!problem.startsWith("Your answer history cannot be saved: it is damaged (")) {
+            return 11;
+        }
+        QFile::remove(QStringLiteral("/proc/self/cwd/") + kHistory);
+        return 0;
+    });
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    QVERIFY2(result == 0, qPrintable(QStringLiteral("check %1 failed").arg(result)));
+    QCOMPARE(readFile(dir.filePath(kHistory)), QByteArray(4096, 'x'));
+
+    // Without a file there, it says why none can be made.
+    QVERIFY(QFile::remove(dir.filePath(kHistory)));
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    const int empty = asLearner([&]() -> int {
+        Controller c(nullptr);
+        play(c, 2);
+        return c.historyDatabase()->problem() ==
+                       "Your answer history cannot be saved: the folder is read-only."
+                   ? 0
+                   : 12;
+    });
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    QVERIFY2(empty == 0, qPrintable(QStringLiteral("check %1 failed").arg(empty)));
+    QVERIFY(!QFile::exists(dir.filePath(kHistory)));
+}
+
+void TestHistory::folderDeletedWhileOpen() {
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("learner");
+    QVERIFY(QDir(parent.path()).mkdir("learner"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    {
+        Controller c(nullptr);
+        play(c, 1);
+        QVERIFY(QFile::exists(QDir(folder).filePath(kHistory)));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir(parent.path()).mkdir("learner"));
+        const int answers = play(c, 2);
+        QVERIFY(c.triedSteps() >= answers);
+        QCOMPARE(
+            c.historyDatabase()->problem(),
+            QStringLiteral("Your answer history cannot be saved: its folder no longer exists."));
+    }
+    QDir::setCurrent(previous);
+    // The folder of the same name made anew is another folder: nothing went there.
+    QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestHistory::damagedFileIsMovedAside_data() {
+    QTest::addColumn<bool>("pagesOnly");
+    QTest::newRow("not a database") << false;
+    // The header reads, so opening works; the damage shows only when the answer is written.
+    QTest::newRow("damaged pages") << true;
+}
+
+void TestHistory::damagedFileIsMovedAside() {
+    QFETCH(bool, pagesOnly);
+    ScopedWorkingDir dir;
+    QByteArray damaged = "SQLite format 3" + QByteArray(2000, '\x7f');
+    if (pagesOnly) {
+        {
+            Controller c(nullptr);
+            play(c, 30);
+        }
+        damaged = readFile(dir.filePath(kHistory));
+        QVERIFY(damaged.size() > 4 * 4096);
+        damaged.replace(4096, damaged.size() - 4096, QByteArray(damaged.size() - 4096, '\xff'));
+    }
+    writeFile(dir.filePath(kHistory), damaged);
+    writeFile(dir.filePath(QStringLiteral("%1.unreadable").arg(kHistory)), "an older one");
+    {
+        Controller c(nullptr);
+        const int answers = play(c, 2);
+        QCOMPARE(c.historyDatabase()->problem(), QString());
+        Reader history(dir.filePath(kHistory));
+        QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
+        QCOMPARE(history.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    }
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("%1.unreadable").arg(kHistory))),
+             QByteArray("an older one"));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("%1.unreadable-2").arg(kHistory))), damaged);
+}
+
+void TestHistory::newerFileIsNeverWritten() {
+    ScopedWorkingDir dir;
+    {
+        Reader newer(dir.filePath(kHistory));
+        QVERIFY(newer.exec("CREATE TABLE answers (id INTEGER PRIMARY KEY, future TEXT)"));
+        QVERIFY(newer.exec("PRAGMA user_version = 7"));
+    }
+    const QByteArray before = readFile(dir.filePath(kHistory));
+    Controller c(nullptr);
+    const int answers = play(c, 2);
+    QCOMPARE(c.triedSteps(), answers);
+    QCOMPARE(c.historyDatabase()->problem(),
+             QStringLiteral("Your answer history cannot be saved: it was made by a newer version "
+                            "of pelomar."));
+    QVERIFY(!c.historyDatabase()->setWeakSpotPractice(true));
+    QCOMPARE(readFile(dir.filePath(kHistory)), before);
+}
+
+void TestHistory::olderFileIsMigrated() {
+    // Version 0: a file SQLite made (or a program before the history had tables) with none
+    // of ours in it.
+    ScopedWorkingDir dir;
+    {
+        Reader older(dir.filePath(kHistory));
+        QVERIFY(older.exec("CREATE TABLE notes (text TEXT)"));
+        QVERIFY(older.exec("INSERT INTO notes VALUES ('kept')"));
+    }
+    Controller c(nullptr);
+    const int answers = play(c, 1);
+    QCOMPARE(c.historyDatabase()->problem(), QString());
+    Reader history(dir.filePath(kHistory));
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
+    QCOMPARE(history.value("SELECT text FROM notes").toString(), QStringLiteral("kept"));
+    QCOMPARE(history.column("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                            "'answers_%' ORDER BY name"),
+             (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
+                           "answers_by_type", "answers_with_hint"}));
+}
+
+void TestHistory::settingsAreKept() {
+    ScopedWorkingDir dir;
+    {
+        Controller c(nullptr);
+        QVERIFY(!c.historyDatabase()->weakSpotPractice());
+        QVERIFY(!QFile::exists(dir.filePath(kHistory)));
+        QVERIFY(!c.historyDatabase()->database().isValid());
+        QVERIFY(c.historyDatabase()->setWeakSpotPractice(true));
+    }
+    Controller c(nullptr);
+    QVERIFY(c.historyDatabase()->weakSpotPractice());
+    QCOMPARE(c.historyDatabase()->setting("missing", "fallback"), QStringLiteral("fallback"));
+    QVERIFY(c.historyDatabase()->database().isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program makes of each kind of "score.json" it may find at start: every row starts
+// the real program (application, window, Controller) in a process of its own, in a fresh
+// folder, and checks the counters it shows and what is on disk afterwards.
+#include "app/Session.h"
+#include "play/Controller.h"
+#include "record/ScoreFile.h"
+
+#include "ControllerTestAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using CounterList = QList<int>; // tried 0, successful 0, tried 1, successful 1, ..., tried 3, ...
+
+namespace {
+const char *const kStartUp = "--start-up";
+
+// Six members, as the program wrote them before Expert: a complete file all the same.
+const QByteArray kComplete = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
+    "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})";
+const CounterList kCompleteCounters{7, 5, 4, 3, 12, 9, 0, 0};
+const CounterList kZeros{0, 0, 0, 0, 0, 0, 0, 0};
+
+// The child: start the program in the working folder, print the counters it holds, quit.
+int startUpAndReport(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Session session;
+    if (!session.controller()) {
+        return 3;
+    }
+    const Controller *c = session.controller();
+    QStringList counts;
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
+        counts << QString::number(ControllerTestAccess::tried(c).value(difficulty, -1))
+               << QString::number(ControllerTestAccess::successful(c).value(difficulty, -1));
+    }
+    std::printf("counters %s\n", qPrintable(counts.join(' ')));
+    return 0;
+}
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+void writeBytes(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+// The counters of a score file as the program wrote it (strings, nothing else).
+CounterList writtenCounters(const QString &path) {
+    const QJsonObject object = QJsonDocument::fromJson(readBytes(path)).object();
+    CounterList counts;
+    for (int difficulty = 0; difficulty < ScoreFile::kDifficulties; ++difficulty) {
+        for (const char *key : {"triedSteps%1", "successfulSteps%1"}) {
+            const QJsonValue value = object.value(QString::fromLatin1(key).arg(difficulty));
+            counts << (value.isString() ? value.toString().toInt() : -1);
+        }
+    }
+    return object.size() == 2 * ScoreFile::kDifficulties ? counts : CounterList{};
+}
+} // namespace
+
+class TestScoreStart : public QObject {
+    Q_OBJECT
+private slots:
+    void kindsAndContents_data();
+    void kindsAndContents();
+};
+
+void TestScoreStart::kindsAndContents_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<CounterList>("counters");
+    QTest::addColumn<bool>("keptAside");
+
+    const QByteArray numbers = R"({"triedSteps0":10,"successfulSteps0":8,"triedSteps1":0,
+        "successfulSteps1":0,"triedSteps2":3,"successfulSteps2":1})";
+    QTest::newRow("as written") << "file" << kComplete << kCompleteCounters << false;
+    QTest::newRow("as written, with Expert")
+        << "file" << kComplete.left(kComplete.size() - 1) + R"(,"triedSteps3":"30",
+            "successfulSteps3":"21"})"
+        << CounterList{7, 5, 4, 3, 12, 9, 30, 21} << false;
+    QTest::newRow("JSON numbers") << "file" << numbers << CounterList{10, 8, 0, 0, 3, 1, 0, 0}
+                                  << false;
+    QTest::newRow("one member missing")
+        << "file" << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
+            "successfulSteps1":"3","triedSteps2":"12"})")
+        << CounterList{7, 5, 4, 3, 12, 0, 0, 0} << true;
+    QTest::newRow("a counter out of range")
+        << "file" << QByteArray(R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"-4",
+            "successfulSteps1":"3","triedSteps2":"2147483648","successfulSteps2":"9"})")
+        << CounterList{7, 5, 0, 3, 0, 9, 0, 0} << true;
+    QTest::newRow("the largest counter")
+        << "file"
+        << QByteArray(R"({"triedSteps0":"2147483647","successfulSteps0":"5","triedSteps1":"4",
+            "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})")
+        << CounterList{2147483647, 5, 4, 3, 12, 9, 0, 0} << false;
+    QTest::newRow("empty file") << "file" << QByteArray() << kZeros << true;
+    QTest::newRow("text after the object")
+        << "file" << kComplete + "\nremember to ask about fractions\n"
+        << kCompleteCounters << true;
+    QTest::newRow("a NUL byte") << "file" << kComplete + QByteArray("\0", 1) << kCompleteCounters
+                                << true;
+    QTest::newRow("not JSON") << "file" << QByteArray("seven tried, five right") << kZeros << true;
+    QTest::newRow("a file the learner may not read") << "unreadable" << kComplete << kZeros << true;
+    QTest::newRow("a link to a document elsewhere")
+        << "link to a document" << QByteArray("Dear parents,\nthe class trip ...\n") << kZeros
+        << true;
+    QTest::newRow("a link to a score file elsewhere")
+        << "link to a score file" << kComplete << kCompleteCounters << false;
+    QTest::newRow("a dangling link") << "dangling link" << QByteArray() << kZeros << true;
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << kZeros << false;
+    QTest::newRow("a folder") << "folder" << QByteArray() << kZeros << false;
+}
+
+void TestScoreStart::kindsAndContents() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(CounterList, counters);
+    QFETCH(bool, keptAside);
+
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(dir.isValid() && elsewhere.isValid());
+    const QString score = dir.filePath("score.json");
+    const QString aside = dir.filePath("score.json.unreadable");
+    const QString target = elsewhere.filePath("letter.txt");
+    const bool root = geteuid() == 0;
+
+    if (kind == "file" || kind == "unreadable") {
+        writeBytes(score, content);
+    } else if (kind.startsWith("link to")) {
+        writeBytes(target, content);
+        QVERIFY(QFile::link(target, score));
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(elsewhere.filePath("gone/score.json"), score));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(score).constData(), 0644), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("score.json"));
+    }
+
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString self = QCoreApplication::applicationFilePath();
+    if (kind == "unreadable") {
+        QVERIFY(QFile::setPermissions(score, QFileDevice::WriteOwner));
+        if (root) {
+            // Root reads every file: the learner here is "nobody", who may write the folder.
+            QVERIFY(QFile::setPermissions(dir.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther | QFileDevice::ExeOther));
+            program.start("setpriv",
+                          {"--reuid=65534", "--regid=65534", "--clear-groups", self, kStartUp});
+        }
+    }
+    if (program.state() == QProcess::NotRunning) {
+        program.start(self, {kStartUp});
+    }
+    // A FIFO with no writer would block a plain read forever.
+    const bool finished = program.waitForFinished(60000);
+    if (!finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    const QString messages = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(finished, "the start-up did not finish");
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             qPrintable(messages));
+    const QByteArray output = program.readAllStandardOutput();
+    const int at = output.indexOf("counters ");
+    QVERIFY2(at >= 0, output.constData());
+    CounterList shown;
+    for (const QByteArray &number : output.mid(at + 9).trimmed().split(' ')) {
+        shown << number.toInt();
+    }
+    QCOMPARE(shown, counters);
+
+    if (kind == "unreadable") {
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // What was there is kept exactly: aside under the new name, or in place.
+    const QFileInfo kept(keptAside ? aside : score);
+    if (kind == "file" || kind == "unreadable") {
+        QVERIFY(kept.isFile() && !kept.isSymLink());
+        QCOMPARE(readBytes(kept.filePath()), content);
+    } else if (kind.contains("link")) {
+        QVERIFY(kept.isSymLink());
+        QCOMPARE(kept.symLinkTarget(),
+                 kind == "dangling link" ? elsewhere.filePath("gone/score.json") : target);
+    } else if (kind == "fifo") {
+        struct stat entry {};
+        QVERIFY(lstat(QFile::encodeName(score).constData(), &entry) == 0 &&
+                S_ISFIFO(entry.st_mode));
+    } else if (kind == "folder") {
+        QVERIFY(kept.isDir());
+    }
+    if (kind.startsWith("link to")) {
+        QCOMPARE(readBytes(target), content);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"letter.txt"});
+    }
+    if (keptAside) {
+        // The warning names both names; a fresh file holds what could be read.
+        QVERIFY2(messages.contains(QDir(dir.path()).filePath("score.json")) &&
+                     messages.contains(QDir(dir.path()).filePath("score.json.unreadable")),
+                 qPrintable(messages));
+        QVERIFY(QFileInfo(score).isFile() && !QFileInfo(score).isSymLink());
+        QCOMPARE(writtenCounters(score), counters);
+    } else {
+        QVERIFY(!QFileInfo::exists(aside) && !QFileInfo(aside).isSymLink());
+    }
+    if (kind == "fifo" || kind == "folder") {
+        QVERIFY2(messages.contains("Couldn't open file for reading.") &&
+                     messages.contains("Couldn't open file for writing."),
+                 qPrintable(messages));
+    }
+}
+
+int main(int argc, char **argv) {
+    if (argc >= 2 && qstrcmp(argv[1], kStartUp) == 0) {
+        return startUpAndReport(argc, argv);
+    }
+    QCoreApplication application(argc, argv);
+    TestScoreStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scorestart.moc"
