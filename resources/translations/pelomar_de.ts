@@ -243,20 +243,8 @@
         <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
     <message>
-        <source>pelomar-history.sqlite is not a file</source>
-        <translation>pelomar-history.sqlite ist keine Datei</translation>
-    </message>
-    <message>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <translation>er ist beschädigt (%1) und lässt sich nicht beiseitelegen (%2)</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>sein Ordner existiert nicht mehr</translation>
-    </message>
-    <message>
-        <source>pelomar-history.sqlite is read-only</source>
-        <translation>pelomar-history.sqlite ist schreibgeschützt</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>
@@ -379,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>ScoreStore</name>
+    <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
         <translation>der Ordner, in dem pelomar gestartet wurde, lässt sich nicht öffnen</translation>
@@ -393,9 +381,46 @@
         <translation>ein Verweis auf etwas, das keine Datei ist</translation>
     </message>
     <message>
-        <source>score.json is not a file</source>
-        <translation>score.json ist keine Datei</translation>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
     </message>
+    <message>
+        <source>another pelomar window is saving</source>
+        <translation>ein anderes pelomar-Fenster speichert gerade</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the score file</comment>
+        <translation>ihr Ordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the answer history</comment>
+        <translation>sein Ordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the system refused to write it</source>
+        <translation>das System verweigert das Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
     <message>
         <source>too large to be a score file</source>
         <translation>zu groß für eine Punktedatei</translation>
@@ -411,34 +436,6 @@
     <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>sie lässt sich nicht lesen (%1) und nicht beiseitelegen (%2)</translation>
-    </message>
-    <message>
-        <source>another pelomar window is saving</source>
-        <translation>ein anderes pelomar-Fenster speichert gerade</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>ihr Ordner existiert nicht mehr</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>das Laufwerk ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>das Laufwerk ist voll</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>score.json is read-only</source>
-        <translation>score.json ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the system refused to write it</source>
-        <translation>das System verweigert das Schreiben</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>

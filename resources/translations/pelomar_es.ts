@@ -243,20 +243,8 @@
         <translation>el controlador SQLite de Qt no está instalado</translation>
     </message>
     <message>
-        <source>pelomar-history.sqlite is not a file</source>
-        <translation>pelomar-history.sqlite no es un archivo</translation>
-    </message>
-    <message>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <translation>está dañado (%1) y no se puede apartar (%2)</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>su carpeta ya no existe</translation>
-    </message>
-    <message>
-        <source>pelomar-history.sqlite is read-only</source>
-        <translation>pelomar-history.sqlite es de solo lectura</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>
@@ -379,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>ScoreStore</name>
+    <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
         <translation>no se puede abrir la carpeta desde la que se inició pelomar</translation>
@@ -393,24 +381,8 @@
         <translation>un enlace a algo que no es un archivo</translation>
     </message>
     <message>
-        <source>score.json is not a file</source>
-        <translation>score.json no es un archivo</translation>
-    </message>
-    <message>
-        <source>too large to be a score file</source>
-        <translation>demasiado grande para ser un archivo de puntuaciones</translation>
-    </message>
-    <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>no se han podido leer todos los contadores (cada uno es un número entero de 0 a 2147483647, sin nada después)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>no es un archivo de puntuaciones</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
-        <translation>no se puede leer (%1) ni apartar (%2)</translation>
+        <source>%1 is not a file</source>
+        <translation>%1 no es un archivo</translation>
     </message>
     <message>
         <source>another pelomar window is saving</source>
@@ -418,6 +390,12 @@
     </message>
     <message>
         <source>its folder no longer exists</source>
+        <comment>of the score file</comment>
+        <translation>su carpeta ya no existe</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the answer history</comment>
         <translation>su carpeta ya no existe</translation>
     </message>
     <message>
@@ -433,12 +411,31 @@
         <translation>la carpeta es de solo lectura</translation>
     </message>
     <message>
-        <source>score.json is read-only</source>
-        <translation>score.json es de solo lectura</translation>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
     </message>
     <message>
         <source>the system refused to write it</source>
         <translation>el sistema se ha negado a escribirlo</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>demasiado grande para ser un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>no se han podido leer todos los contadores (cada uno es un número entero de 0 a 2147483647, sin nada después)</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>no es un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>no se puede leer (%1) ni apartar (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>

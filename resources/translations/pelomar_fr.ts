@@ -243,20 +243,8 @@
         <translation>le pilote SQLite de Qt n’est pas installé</translation>
     </message>
     <message>
-        <source>pelomar-history.sqlite is not a file</source>
-        <translation>pelomar-history.sqlite n’est pas un fichier</translation>
-    </message>
-    <message>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <translation>il est endommagé (%1) et ne peut pas être mis de côté (%2)</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>son dossier n’existe plus</translation>
-    </message>
-    <message>
-        <source>pelomar-history.sqlite is read-only</source>
-        <translation>pelomar-history.sqlite est en lecture seule</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>
@@ -379,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>ScoreStore</name>
+    <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
         <translation>le dossier depuis lequel pelomar a été lancé ne peut pas être ouvert</translation>
@@ -393,24 +381,8 @@
         <translation>un lien vers un élément qui n’est pas un fichier</translation>
     </message>
     <message>
-        <source>score.json is not a file</source>
-        <translation>score.json n’est pas un fichier</translation>
-    </message>
-    <message>
-        <source>too large to be a score file</source>
-        <translation>trop grand pour être un fichier de scores</translation>
-    </message>
-    <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>tous les compteurs n’ont pas pu être lus (chacun est un nombre entier de 0 à 2147483647, sans rien après)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>ce n’est pas un fichier de scores</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
-        <translation>il ne peut être ni lu (%1) ni mis de côté (%2)</translation>
+        <source>%1 is not a file</source>
+        <translation>%1 n’est pas un fichier</translation>
     </message>
     <message>
         <source>another pelomar window is saving</source>
@@ -418,6 +390,12 @@
     </message>
     <message>
         <source>its folder no longer exists</source>
+        <comment>of the score file</comment>
+        <translation>son dossier n’existe plus</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the answer history</comment>
         <translation>son dossier n’existe plus</translation>
     </message>
     <message>
@@ -433,12 +411,31 @@
         <translation>le dossier est en lecture seule</translation>
     </message>
     <message>
-        <source>score.json is read-only</source>
-        <translation>score.json est en lecture seule</translation>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <source>the system refused to write it</source>
         <translation>le système a refusé de l’écrire</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>trop grand pour être un fichier de scores</translation>
+    </message>
+    <message>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>tous les compteurs n’ont pas pu être lus (chacun est un nombre entier de 0 à 2147483647, sans rien après)</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>ce n’est pas un fichier de scores</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>il ne peut être ni lu (%1) ni mis de côté (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>

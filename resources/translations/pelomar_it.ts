@@ -243,20 +243,8 @@
         <translation>il driver SQLite di Qt non è installato</translation>
     </message>
     <message>
-        <source>pelomar-history.sqlite is not a file</source>
-        <translation>pelomar-history.sqlite non è un file</translation>
-    </message>
-    <message>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <translation>è danneggiato (%1) e non si può mettere da parte (%2)</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>la sua cartella non esiste più</translation>
-    </message>
-    <message>
-        <source>pelomar-history.sqlite is read-only</source>
-        <translation>pelomar-history.sqlite è di sola lettura</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>
@@ -379,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>ScoreStore</name>
+    <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
         <translation>la cartella da cui è stato avviato pelomar non si può aprire</translation>
@@ -393,24 +381,8 @@
         <translation>un collegamento a qualcosa che non è un file</translation>
     </message>
     <message>
-        <source>score.json is not a file</source>
-        <translation>score.json non è un file</translation>
-    </message>
-    <message>
-        <source>too large to be a score file</source>
-        <translation>troppo grande per essere un file di punteggi</translation>
-    </message>
-    <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>non è stato possibile leggere tutti i contatori (ognuno è un numero intero da 0 a 2147483647, senza nulla dopo)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>non è un file di punteggi</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
-        <translation>non si può leggere (%1) né mettere da parte (%2)</translation>
+        <source>%1 is not a file</source>
+        <translation>%1 non è un file</translation>
     </message>
     <message>
         <source>another pelomar window is saving</source>
@@ -418,6 +390,12 @@
     </message>
     <message>
         <source>its folder no longer exists</source>
+        <comment>of the score file</comment>
+        <translation>la sua cartella non esiste più</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the answer history</comment>
         <translation>la sua cartella non esiste più</translation>
     </message>
     <message>
@@ -433,12 +411,31 @@
         <translation>la cartella è di sola lettura</translation>
     </message>
     <message>
-        <source>score.json is read-only</source>
-        <translation>score.json è di sola lettura</translation>
+        <source>%1 is read-only</source>
+        <translation>%1 è di sola lettura</translation>
     </message>
     <message>
         <source>the system refused to write it</source>
         <translation>il sistema ha rifiutato di scriverlo</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>troppo grande per essere un file di punteggi</translation>
+    </message>
+    <message>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>non è stato possibile leggere tutti i contatori (ognuno è un numero intero da 0 a 2147483647, senza nulla dopo)</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>non è un file di punteggi</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>non si può leggere (%1) né mettere da parte (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>

@@ -243,20 +243,8 @@
         <translation>o controlador SQLite do Qt não está instalado</translation>
     </message>
     <message>
-        <source>pelomar-history.sqlite is not a file</source>
-        <translation>pelomar-history.sqlite não é um ficheiro</translation>
-    </message>
-    <message>
         <source>it is damaged (%1) and cannot be moved aside (%2)</source>
         <translation>está danificado (%1) e não pode ser posto de parte (%2)</translation>
-    </message>
-    <message>
-        <source>its folder no longer exists</source>
-        <translation>a sua pasta já não existe</translation>
-    </message>
-    <message>
-        <source>pelomar-history.sqlite is read-only</source>
-        <translation>pelomar-history.sqlite é só de leitura</translation>
     </message>
     <message>
         <source>Your answer history cannot be saved: %1.</source>
@@ -379,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>ScoreStore</name>
+    <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
         <translation>a pasta a partir da qual o pelomar foi iniciado não pode ser aberta</translation>
@@ -393,24 +381,8 @@
         <translation>uma ligação para algo que não é um ficheiro</translation>
     </message>
     <message>
-        <source>score.json is not a file</source>
-        <translation>score.json não é um ficheiro</translation>
-    </message>
-    <message>
-        <source>too large to be a score file</source>
-        <translation>demasiado grande para ser um ficheiro de pontuações</translation>
-    </message>
-    <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>nem todos os contadores puderam ser lidos (cada um é um número inteiro de 0 a 2147483647, sem nada depois)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>não é um ficheiro de pontuações</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
-        <translation>não pode ser lido (%1) nem posto de parte (%2)</translation>
+        <source>%1 is not a file</source>
+        <translation>%1 não é um ficheiro</translation>
     </message>
     <message>
         <source>another pelomar window is saving</source>
@@ -418,6 +390,12 @@
     </message>
     <message>
         <source>its folder no longer exists</source>
+        <comment>of the score file</comment>
+        <translation>a sua pasta já não existe</translation>
+    </message>
+    <message>
+        <source>its folder no longer exists</source>
+        <comment>of the answer history</comment>
         <translation>a sua pasta já não existe</translation>
     </message>
     <message>
@@ -433,12 +411,31 @@
         <translation>a pasta é só de leitura</translation>
     </message>
     <message>
-        <source>score.json is read-only</source>
-        <translation>score.json é só de leitura</translation>
+        <source>%1 is read-only</source>
+        <translation>%1 é só de leitura</translation>
     </message>
     <message>
         <source>the system refused to write it</source>
         <translation>o sistema recusou escrevê-lo</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreStore</name>
+    <message>
+        <source>too large to be a score file</source>
+        <translation>demasiado grande para ser um ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
+        <translation>nem todos os contadores puderam ser lidos (cada um é um número inteiro de 0 a 2147483647, sem nada depois)</translation>
+    </message>
+    <message>
+        <source>not a score file</source>
+        <translation>não é um ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
+        <translation>não pode ser lido (%1) nem posto de parte (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>

@@ -4,28 +4,16 @@
 #include "record/HistorySchema.h"
 #include "record/ScoreFolder.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace {
 // Another window's answer takes well under a millisecond; this only bridges a slow disk.
 constexpr int kBusyTimeoutMs = 250;
-constexpr int kAsideNames = 1000;
-// SQLite's own files beside the history, which belong to it wherever it goes.
-const char *const kCompanions[] = {"-wal", "-shm", "-journal"};
 
 // SQLite's primary result codes that tell why a statement failed.
 enum SqliteCode { Busy = 5, Locked = 6, Corrupt = 11, Full = 13, NotADatabase = 26 };
@@ -43,38 +31,19 @@ bool isDamage(const QSqlError &error) {
     return code == Corrupt || code == NotADatabase;
 }
 
-QString systemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QByteArray historyName(const char *suffix = "") {
-    return QByteArray(HistoryDatabase::kFileName) + suffix;
-}
-
-QByteArray asideName(int attempt) {
-    const QByteArray name = historyName(".unreadable");
-    return attempt == 1 ? name : name + '-' + QByteArray::number(attempt);
-}
-
-// Renames within the folder without replacing anything there.
-int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to) {
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0) {
-        return 0;
+// What SQLite said of a failed write that the folder's state does not show.
+SafeFile::Reported reportedBy(const QSqlError &error) {
+    const int code = codeOf(error);
+    if (code == Busy || code == Locked) {
+        return SafeFile::Reported::LockHeld;
     }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // Without the flag: a new link never replaces an entry either.
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0) {
-        return errno;
-    }
-    ::unlinkat(folder, from.constData(), 0);
-    return 0;
+    return code == Full ? SafeFile::Reported::DiskFull : SafeFile::Reported::Nothing;
 }
 } // namespace
 
 HistoryDatabase::HistoryDatabase(const ScoreFolder &folder, QObject *parent)
     : QObject(parent), m_folder(folder),
+      m_file(folder, QString::fromLatin1(kFileName), SafeFile::Subject::History),
       m_connection(QStringLiteral("pelomar-history-%1").arg(++connectionCount)) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
 }
@@ -86,7 +55,7 @@ HistoryDatabase::~HistoryDatabase() {
 }
 
 QString HistoryDatabase::fileName() const {
-    return m_folder.displayPath(QString::fromLatin1(kFileName));
+    return m_folder.displayPath(m_file.name());
 }
 
 bool HistoryDatabase::record(const AnswerRecord &answer) {
@@ -154,7 +123,7 @@ bool HistoryDatabase::openForWriting() {
     // An open history would go on writing into the removed folder's files, and be lost.
     if (m_folder.isDeleted()) {
         close();
-        return fail(tr("its folder no longer exists"), QSqlError());
+        return fail(m_file.text(SafeFile::Reason::FolderGone), QSqlError());
     }
     if (!open(true)) {
         return fail(m_refusal, m_openError);
@@ -215,34 +184,42 @@ bool HistoryDatabase::open(bool create) {
 
 bool HistoryDatabase::openFile(bool create) {
     if (!m_folder.isValid()) {
-        m_refusal = QCoreApplication::translate(
-            "ScoreStore", "the folder pelomar was started from cannot be opened");
+        m_refusal = m_file.text(SafeFile::Reason::FolderUnopened);
         return false;
     }
     if (!m_db.isValid()) {
         m_refusal = tr("the SQLite driver of Qt is not installed");
         return false;
     }
-    const int folder = m_folder.descriptor();
-    struct stat entry {};
-    if (::fstatat(folder, kFileName, &entry, 0) == 0) {
-        // A folder, FIFO or device of that name is never opened: SQLite would wait on a
-        // FIFO for ever.
-        if (!S_ISREG(entry.st_mode)) {
-            m_refusal = tr("pelomar-history.sqlite is not a file");
+    const SafeFile::Entry entry = m_file.inspect();
+    switch (entry.kind) {
+    case SafeFile::Kind::File:
+    case SafeFile::Kind::LinkToFile:
+        break;
+    case SafeFile::Kind::Missing:
+        if (!create) {
             return false;
         }
-    } else if (errno != ENOENT) {
-        m_refusal = systemText(errno);
+        break;
+    case SafeFile::Kind::Unreachable:
+        m_refusal = SafeFile::systemText(entry.error);
         return false;
-    } else if (::fstatat(folder, kFileName, &entry, AT_SYMLINK_NOFOLLOW) == 0) {
-        // A link to nothing: SQLite would make the file wherever it points.
-        m_refusal = tr("pelomar-history.sqlite is not a file");
+    case SafeFile::Kind::DanglingLink:
+        // A link to nothing: SQLite would make the file wherever it points. A target that
+        // cannot even be looked for (a loop, a folder that may not be searched) says why.
+        m_refusal = entry.error == ENOENT ? m_file.text(SafeFile::Reason::NotAFile)
+                                          : SafeFile::systemText(entry.error);
         return false;
-    } else if (!create) {
+    case SafeFile::Kind::Folder:
+    case SafeFile::Kind::Fifo:
+    case SafeFile::Kind::Device:
+    case SafeFile::Kind::Socket:
+    case SafeFile::Kind::LinkToOther:
+        // Never opened: SQLite would wait on a FIFO for ever.
+        m_refusal = m_file.text(SafeFile::Reason::NotAFile);
         return false;
     }
-    m_db.setDatabaseName(m_folder.filePath(QString::fromLatin1(kFileName)));
+    m_db.setDatabaseName(m_file.path());
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!m_db.open()) {
         m_openError = m_db.lastError();
@@ -259,25 +236,17 @@ void HistoryDatabase::close() {
 }
 
 bool HistoryDatabase::moveAside(const QString &reason) {
-    const int folder = m_folder.descriptor();
-    int error = EEXIST;
-    int attempt = 0;
-    while (error == EEXIST && attempt < kAsideNames) {
-        ++attempt;
-        error = renameNoReplace(folder, historyName(), asideName(attempt));
-    }
+    QString aside;
+    // SQLite's own files beside the history belong to it wherever it goes.
+    const int error = m_file.moveAside(aside, {"-wal", "-shm", "-journal"});
     if (error != 0) {
-        m_refusal =
-            tr("it is damaged (%1) and cannot be moved aside (%2)").arg(reason, systemText(error));
+        m_refusal = tr("it is damaged (%1) and cannot be moved aside (%2)")
+                        .arg(reason, SafeFile::systemText(error));
         return false;
-    }
-    for (const char *suffix : kCompanions) {
-        renameNoReplace(folder, historyName(suffix), asideName(attempt) + suffix);
     }
     qWarning().noquote() << QStringLiteral("Couldn't read the answer history. %1: %2. It is kept "
                                            "as %3, and a new history is started.")
-                                .arg(fileName(), reason,
-                                     m_folder.displayPath(QString::fromLatin1(asideName(attempt))));
+                                .arg(fileName(), reason, m_folder.displayPath(aside));
     return true;
 }
 
@@ -298,37 +267,9 @@ bool HistoryDatabase::insert(const AnswerRecord &answer) {
     return done;
 }
 
-// Where the history fails for a reason the scores can fail for too, it says so in the score
-// file's words (context "ScoreStore").
 QString HistoryDatabase::reasonFor(const QSqlError &error) const {
-    if (m_folder.isDeleted()) {
-        return tr("its folder no longer exists");
-    }
-    const int code = codeOf(error);
-    if (code == Busy || code == Locked) {
-        return QCoreApplication::translate("ScoreStore", "another pelomar window is saving");
-    }
-    const int folder = m_folder.descriptor();
-    struct statvfs disk {};
-    if (::fstatvfs(folder, &disk) == 0) {
-        if (disk.f_flag & ST_RDONLY) {
-            return QCoreApplication::translate("ScoreStore", "the disk is read-only");
-        }
-        if (disk.f_bavail == 0 || code == Full) {
-            return QCoreApplication::translate("ScoreStore", "the disk is full");
-        }
-    }
-    struct stat entry {};
-    if (::fstatat(folder, kFileName, &entry, 0) == 0 &&
-        ::faccessat(folder, kFileName, W_OK, 0) != 0) {
-        return tr("pelomar-history.sqlite is read-only");
-    }
-    if (::faccessat(folder, ".", W_OK, 0) != 0) {
-        return QCoreApplication::translate("ScoreStore", "the folder is read-only");
-    }
-    return error.databaseText().isEmpty()
-               ? QCoreApplication::translate("ScoreStore", "the system refused to write it")
-               : error.databaseText();
+    return m_file.whyWriteFailed(SafeFile::Writing::InPlace, error.databaseText(),
+                                 reportedBy(error));
 }
 
 bool HistoryDatabase::fail(const QString &reason, const QSqlError &error) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record/AnswerRecord.h"
+#include "record/SafeFile.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -62,6 +63,7 @@ private:
     void setProblem(const QString &text);
 
     const ScoreFolder &m_folder;
+    SafeFile m_file;
     QString m_connection;
     QSqlDatabase m_db;
     std::unique_ptr<QSqlQuery> m_insert;

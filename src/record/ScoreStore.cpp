@@ -5,17 +5,12 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -24,38 +19,12 @@ namespace {
 constexpr int kLockWaitMs = 1000;
 // Far more than any score file: something larger is not read into memory.
 constexpr qint64 kLargestScoreFile = 1 << 20;
-constexpr int kAsideNames = 1000;
 // A lock file that still names no process this long after it was made was left unfinished by
 // a program killed while making it; its maker fills it within microseconds.
 constexpr qint64 kUnfinishedLockMs = 250;
 
-QString systemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QString lockName() {
     return QString::fromLatin1(ScoreFile::fileName) + QStringLiteral(".lock");
-}
-
-QString asideName(int attempt) {
-    const QString name = QString::fromLatin1(ScoreFile::fileName) + QStringLiteral(".unreadable");
-    return attempt == 1 ? name : name + QStringLiteral("-%1").arg(attempt);
-}
-
-// Renames without replacing an existing file.
-int renameNoReplace(const QByteArray &from, const QByteArray &to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // A file system without the flag: check, then rename.
-    struct stat existing {};
-    if (::lstat(to.constData(), &existing) == 0) {
-        return EEXIST;
-    }
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 // Whether a lock file still names no process well after it was made: its maker was killed
@@ -126,12 +95,14 @@ bool readAll(int fd, qint64 size, QByteArray &content) {
 }
 } // namespace
 
-ScoreStore::ScoreStore(QObject *parent) : QObject(parent) {}
+ScoreStore::ScoreStore(QObject *parent)
+    : QObject(parent),
+      m_file(m_folder, QString::fromLatin1(ScoreFile::fileName), SafeFile::Subject::Scores) {}
 
 ScoreStore::~ScoreStore() = default;
 
 QString ScoreStore::displayPath() const {
-    return m_folder.displayPath(QString::fromLatin1(ScoreFile::fileName));
+    return m_folder.displayPath(m_file.name());
 }
 
 bool ScoreStore::load(Counters &tried, Counters &successful) {
@@ -150,47 +121,46 @@ bool ScoreStore::load(Counters &tried, Counters &successful) {
 ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
     ScoreFile::parse(QByteArray(), tried, successful); // all zeros
     if (!m_folder.isValid()) {
-        m_entryProblem = tr("the folder pelomar was started from cannot be opened");
+        m_entryProblem = m_file.text(SafeFile::Reason::FolderUnopened);
         return Entry::Blocked;
     }
-    const QByteArray path = QFile::encodeName(m_folder.filePath(ScoreFile::fileName));
-    struct stat entry {};
-    if (::lstat(path.constData(), &entry) != 0) {
-        if (errno == ENOENT) {
-            return Entry::Missing;
-        }
-        m_entryProblem = systemText(errno);
+    const SafeFile::Entry entry = m_file.inspect();
+    switch (entry.kind) {
+    case SafeFile::Kind::Missing:
+        return Entry::Missing;
+    case SafeFile::Kind::Unreachable:
+        m_entryProblem = SafeFile::systemText(entry.error);
         return Entry::Blocked;
-    }
-    const bool isLink = S_ISLNK(entry.st_mode);
-    struct stat target = entry;
-    if (isLink && ::stat(path.constData(), &target) != 0) {
-        return moveAside(tr("a link to something that does not exist"));
-    }
-    if (!S_ISREG(target.st_mode)) {
-        // A link's target is never touched; only the link is moved.
-        if (isLink) {
-            return moveAside(tr("a link to something that is not a file"));
-        }
-        m_entryProblem = tr("score.json is not a file");
+    // A link's target is never touched; only the link is moved.
+    case SafeFile::Kind::DanglingLink:
+        return moveAside(m_file.text(SafeFile::Reason::DanglingLink));
+    case SafeFile::Kind::LinkToOther:
+        return moveAside(m_file.text(SafeFile::Reason::LinkToOther));
+    case SafeFile::Kind::Folder:
+    case SafeFile::Kind::Fifo:
+    case SafeFile::Kind::Device:
+    case SafeFile::Kind::Socket:
+        m_entryProblem = m_file.text(SafeFile::Reason::NotAFile);
         return Entry::NotAFile;
+    case SafeFile::Kind::File:
+    case SafeFile::Kind::LinkToFile:
+        break;
     }
 
-    // Non-blocking, in case the name was swapped for a FIFO since the check above.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = m_file.openForReading();
     if (fd < 0) {
-        return moveAside(systemText(errno));
+        return moveAside(SafeFile::systemText(errno));
     }
     QByteArray content;
     struct stat opened {};
     bool read = false;
     QString problem;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        problem = tr("score.json is not a file");
+        problem = m_file.text(SafeFile::Reason::NotAFile);
     } else if (opened.st_size > kLargestScoreFile) {
         problem = tr("too large to be a score file");
     } else if (!readAll(fd, opened.st_size, content)) {
-        problem = systemText(errno);
+        problem = SafeFile::systemText(errno);
     } else {
         read = true;
     }
@@ -213,36 +183,29 @@ ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
 }
 
 ScoreStore::Entry ScoreStore::moveAside(const QString &reason) {
-    const QString name = QString::fromLatin1(ScoreFile::fileName);
-    const QByteArray from = QFile::encodeName(m_folder.filePath(name));
-    int error = EEXIST;
-    int attempt = 0;
-    while (error == EEXIST && attempt < kAsideNames) {
-        ++attempt;
-        error = renameNoReplace(from, QFile::encodeName(m_folder.filePath(asideName(attempt))));
-    }
+    QString aside;
+    const int error = m_file.moveAside(aside);
     if (error != 0) {
         m_entryProblem = tr("it cannot be read (%1) and cannot be moved aside (%2)")
-                             .arg(reason, systemText(error));
+                             .arg(reason, SafeFile::systemText(error));
         return Entry::Blocked;
     }
     qWarning().noquote() << QStringLiteral("Couldn't open file for reading. %1: %2. It is kept as "
                                            "%3, and a new score.json is started.")
-                                .arg(displayPath(), reason,
-                                     m_folder.displayPath(asideName(attempt)));
+                                .arg(displayPath(), reason, m_folder.displayPath(aside));
     return Entry::MovedAside;
 }
 
 bool ScoreStore::save(Counters &tried, Counters &successful) {
     m_retrySoon = false;
     if (!m_folder.isValid()) {
-        return fail(tr("the folder pelomar was started from cannot be opened"), QString());
+        return fail(m_file.text(SafeFile::Reason::FolderUnopened), QString());
     }
     const QString lockPath = m_folder.filePath(lockName());
     QLockFile lock(lockPath);
     if (!takeLock(lock, lockPath) && lock.error() == QLockFile::LockFailedError) {
         m_retrySoon = true;
-        return fail(tr("another pelomar window is saving"), QStringLiteral("the lock is held"));
+        return fail(m_file.text(SafeFile::Reason::LockHeld), QStringLiteral("the lock is held"));
     }
     // Where no lock can be made (a folder the learner may not write) the file may still be
     // writable in place: go on without it.
@@ -280,9 +243,9 @@ bool ScoreStore::save(Counters &tried, Counters &successful) {
     }
 
     QString error;
-    if (!ScoreFile::write(m_folder.filePath(QString::fromLatin1(ScoreFile::fileName)),
-                          ScoreFile::serialize(mergedTried, mergedSuccessful), &error)) {
-        return fail(diagnose(error), error);
+    if (!ScoreFile::write(m_file.path(), ScoreFile::serialize(mergedTried, mergedSuccessful),
+                          &error)) {
+        return fail(m_file.whyWriteFailed(SafeFile::Writing::ReplacedOrInPlace, error), error);
     }
     m_savedTried = mergedTried;
     m_savedSuccessful = mergedSuccessful;
@@ -293,34 +256,6 @@ bool ScoreStore::save(Counters &tried, Counters &successful) {
     }
     setProblem(QString());
     return true;
-}
-
-QString ScoreStore::diagnose(const QString &systemError) const {
-    if (m_folder.isDeleted()) {
-        return tr("its folder no longer exists");
-    }
-    struct statvfs disk {};
-    if (::fstatvfs(m_folder.descriptor(), &disk) == 0) {
-        if (disk.f_flag & ST_RDONLY) {
-            return tr("the disk is read-only");
-        }
-        if (disk.f_bavail == 0) {
-            return tr("the disk is full");
-        }
-    }
-    const QByteArray folder = QFile::encodeName(m_folder.filePath(QStringLiteral(".")));
-    const QByteArray file = QFile::encodeName(m_folder.filePath(ScoreFile::fileName));
-    const bool folderWritable = ::access(folder.constData(), W_OK) == 0;
-    struct stat entry {};
-    const bool fileExists = ::lstat(file.constData(), &entry) == 0;
-    const bool fileWritable = fileExists && ::access(file.constData(), W_OK) == 0;
-    if (!folderWritable && !fileWritable) {
-        return tr("the folder is read-only");
-    }
-    if (fileExists && !fileWritable) {
-        return tr("score.json is read-only");
-    }
-    return systemError.isEmpty() ? tr("the system refused to write it") : systemError;
 }
 
 bool ScoreStore::fail(const QString &reason, const QString &detail) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/SafeFile.h"
 #include "record/ScoreFolder.h"
 
 #include <QHash>
@@ -59,11 +60,11 @@ private:
 
     Entry readEntry(Counters &tried, Counters &successful);
     Entry moveAside(const QString &reason);
-    QString diagnose(const QString &systemError) const;
     bool fail(const QString &reason, const QString &detail);
     void setProblem(const QString &text);
 
     ScoreFolder m_folder;
+    SafeFile m_file;
     Counters m_savedTried; // what the file held after this window's last load or save
     Counters m_savedSuccessful;
     bool m_replace = false;
