@@ -5,7 +5,9 @@
 #include "formula/EquationRenderer.h"
 #include "model/EquationText.h"
 #include "model/RandomSource.h"
+#include "model/TaskGenerator.h"
 #include "play/TaskLog.h"
+#include "progress/WeakSpotChooser.h"
 #include "record/ScoreFile.h"
 
 #include <QDebug>
@@ -54,10 +56,6 @@ Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVe
     mistakePool = QSharedPointer<MistakePool>::create();
     mistakePool->fill();
     mistakePool->shuffle();
-
-    for (int type : {1, 2, 3, 4}) {
-        operatorChoices.insert(type);
-    }
 
     startANewTask();
 }
@@ -134,18 +132,21 @@ void Controller::startANewTask() {
     renderer->setSolvedVisible(false);
     renderer->clearHighlights();
 
-    int leftDepth = 1;
-    int rightDepth = 1;
-    if (m_difficulty == 1) {
-        leftDepth = 2;
-    } else if (m_difficulty == 2) {
-        leftDepth = 2;
-        rightDepth = 2;
+    const TaskGenerator generator;
+    const auto difficulty = static_cast<Difficulty>(m_difficulty);
+    Task task;
+    mistakeWeights.clear();
+    // Weak-spot practice off, a task is generated as ever: not one draw from the random source
+    // more. On, the history is read once for the task, not at every draw.
+    if (history.weakSpotPractice()) {
+        const WeakSpotChooser chooser(history.database(), QDateTime::currentDateTimeUtc());
+        mistakeWeights = chooser.mistakeWeights();
+        task = generator.generate(difficulty, chooser);
+    } else {
+        task = generator.generate(difficulty);
     }
-    steps.append(nextTask([&] {
-        return m_difficulty == 3 ? generateExpertEquation()
-                                 : generateEquation(leftDepth, rightDepth);
-    }));
+    steps.append(task.equation);
+    unknownVariable = task.unknown;
 
     renderer->setHighlight(unknownVariable, QColor(Qt::red));
     renderer->showSteps(steps);

@@ -12,13 +12,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QVector>
-
-#include <functional>
 
 class EquationRenderer;
 class QQmlApplicationEngine;
@@ -99,28 +96,13 @@ private:
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
 
-    // The next task: what `generate` makes, or with weak-spot practice on the best of several
-    // (ControllerWeakSpots.cpp). Sets unknownVariable and the weights of the mistake draw.
-    QSharedPointer<Equation> nextTask(const std::function<QSharedPointer<Equation>()> &generate);
-
-    QSharedPointer<Equation> generateEquation(int leftDepth, int rightDepth);
-    // Difficulty 3: Hard's size with squares and square roots (ControllerExpert.cpp).
-    QSharedPointer<Equation> generateExpertEquation();
-    QSharedPointer<Operator> randomOperatorTree(int depth, int parentOperator);
-    int randomOperatorType(int excluded);
-    QSharedPointer<Variable> newVariable(int index);
-    QSharedPointer<Variable> findVariable(const QSharedPointer<Expression> &expression,
-                                          const QString &name);
-
     QQmlApplicationEngine *engine = nullptr;
     EquationRenderer *renderer = nullptr;
     QList<QSharedPointer<Equation>> steps;
     QSharedPointer<Variable> unknownVariable;
     QSharedPointer<MistakePool> mistakePool;
-    int lastLetterIndex = -1;
     QSharedPointer<SolveStrategy> m_currentSolveStrategy;
     int correctButton = -1;
-    QSet<int> operatorChoices;
     bool waitingForNextStep = false;
     QHash<int, int> triedStepsPerDifficulty;
     QHash<int, int> successfulStepsPerDifficulty;

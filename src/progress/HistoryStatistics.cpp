@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/HistoryStatistics.h"
 
+#include "model/Difficulty.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -77,10 +79,15 @@ HistoryStatistics::dailyShares(const QSqlDatabase &db, const QDateTime &now, int
     for (int i = 0; i < days; ++i) {
         rows.append(QStringLiteral("(?, ?, ?)"));
     }
+    QStringList levels;
+    for (int level = static_cast<int>(Difficulty::Easy);
+         level <= static_cast<int>(Difficulty::Expert); ++level) {
+        levels.append(QStringLiteral("(%1)").arg(level));
+    }
     QSqlQuery query(db);
     query.prepare(
         QStringLiteral("WITH days(day, start, stop) AS (VALUES %1),"
-                       " levels(difficulty) AS (VALUES (0), (1), (2), (3)),"
+                       " levels(difficulty) AS (VALUES %2),"
                        " counts AS (SELECT day, difficulty,"
                        "  (SELECT count(*) FROM answers AS a WHERE a.first_answer = 1"
                        "   AND a.difficulty = levels.difficulty AND a.answered_at >= start"
@@ -91,7 +98,7 @@ HistoryStatistics::dailyShares(const QSqlDatabase &db, const QDateTime &now, int
                        "  FROM days, levels)"
                        " SELECT day, difficulty, steps, rightFirstTime FROM counts WHERE steps > 0"
                        " ORDER BY day, difficulty")
-            .arg(rows.join(QStringLiteral(", "))));
+            .arg(rows.join(QStringLiteral(", ")), levels.join(QStringLiteral(", "))));
     for (int i = days - 1; i >= 0; --i) {
         const QDate day = today.addDays(-i);
         query.addBindValue(day.toString(Qt::ISODate));

@@ -2,6 +2,7 @@
 #include "progress/ProgressPage.h"
 
 #include "explain/EquationInfo.h"
+#include "model/Difficulty.h"
 #include "progress/HistoryStatistics.h"
 #include "progress/ProgressNames.h"
 #include "record/HistoryCsv.h"
@@ -52,8 +53,9 @@ void ProgressPage::refresh() {
     m_lastDay = noon(now.toLocalTime().date());
     m_firstDay = m_lastDay.addDays(1 - days);
     QMap<int, QVariantList> points;
-    for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        points.insert(difficulty, QVariantList());
+    // Easy, Medium and Hard have a line even when empty; Expert only once it has points.
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+        points.insert(static_cast<int>(difficulty), QVariantList());
     }
     if (open) {
         for (const HistoryStatistics::DailyShare &share :

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Difficulty.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -11,9 +13,9 @@
 namespace ScoreFile {
 
 extern const char *const fileName;
-constexpr int kDifficulties = 4;
+constexpr int kDifficulties = static_cast<int>(Difficulty::Expert) + 1;
 // The difficulties every score file holds; the later ones may be missing from an older file.
-constexpr int kFirstFileDifficulties = 3;
+constexpr int kFirstFileDifficulties = static_cast<int>(Difficulty::Expert);
 constexpr int kMaximumCount = 2147483647;
 
 enum class Reading {

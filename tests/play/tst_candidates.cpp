@@ -3,11 +3,9 @@
 // mistake kind that fits the operator being undone either makes a candidate stamped with its
 // kind or leaves the equation as it was, and no candidate of a step looks like another one.
 
+#include "model/Mistake.h"
 #include "model/RandomSource.h"
-#include "play/Controller.h"
-
-#include "ControllerTestAccess.h"
-#include "TestSupport.h"
+#include "model/TaskGenerator.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -30,8 +28,7 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks_data() {
 void TestCandidates::everyApplicableKindOverGeneratedTasks() {
     QFETCH(int, leftDepth);
     QFETCH(int, rightDepth);
-    ScopedWorkingDir dir;
-    Controller controller(nullptr); // no window: the renderer draws nowhere
+    const TaskGenerator generator;
     RandomSource::seed(4711);
 
     constexpr int kTasks = 2000;
@@ -40,10 +37,10 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
     const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
 
     for (int task = 0; task < kTasks; ++task) {
-        QSharedPointer<Equation> current =
-            ControllerTestAccess::generate(&controller, leftDepth, rightDepth);
+        const Task generated = generator.letterTask(leftDepth, rightDepth);
+        QSharedPointer<Equation> current = generated.equation;
         const QString taskText = current->toString();
-        const QSharedPointer<Variable> x = ControllerTestAccess::unknown(&controller);
+        const QSharedPointer<Variable> x = generated.unknown;
         int chain = 0;
         while (!current->isSolved(x)) {
             QVERIFY2(++chain <= 2 * (leftDepth + rightDepth) + 2, qPrintable(current->toString()));
@@ -102,5 +99,5 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
                              .arg(perKind.join(' '));
 }
 
-QTEST_MAIN(TestCandidates)
+QTEST_APPLESS_MAIN(TestCandidates)
 #include "tst_candidates.moc"

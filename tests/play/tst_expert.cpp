@@ -2,8 +2,10 @@
 // The Expert difficulty: its tasks, solved by the correct steps, keep their solution at every
 // step for positive letters, and its wrong candidates do not. The other difficulties draw the
 // same tasks and candidates from a seed as they always did.
+#include "model/Difficulty.h"
 #include "model/Positivity.h"
 #include "model/RandomSource.h"
+#include "model/TaskGenerator.h"
 #include "play/Controller.h"
 
 #include "../model/TreeBuilder.h"
@@ -78,6 +80,9 @@ QStringList transcript(Controller *c, quint32 seed) {
     return lines;
 }
 
+constexpr int kExpertTasks = 3000;
+constexpr quint32 kFirstExpertSeed = 100000;
+
 QStringList transcripts(Controller *c) {
     QStringList lines;
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
@@ -99,6 +104,7 @@ private slots:
     void seededTasksOfTheOtherDifficultiesAreAsBefore();
     void soundSteps_data();
     void soundSteps();
+    void expertTasksHaveTheirShape();
     void expertTasksKeepTheirSolutionAtEveryStep();
     void expertGenerationRate();
 
@@ -162,13 +168,43 @@ void TestExpert::soundSteps() {
     QCOMPARE(Positivity::solvesSoundly(letters.equation(equation), letters["x"], 20), sound);
 }
 
+// The generator's Expert tasks, from the seeds the next test plays: Hard's letters, a square or
+// a square root on the way to the variable, and no number but the twos of the squares and roots.
+void TestExpert::expertTasksHaveTheirShape() {
+    const TaskGenerator generator;
+    for (int task = 0; task < kExpertTasks; ++task) {
+        RandomSource::seed(quint32(kFirstExpertSeed + task));
+        const Task generated = generator.generate(Difficulty::Expert);
+        const EqPtr first = generated.equation;
+        const QSharedPointer<Variable> x = generated.unknown;
+        const QString where = QString::number(task) + QStringLiteral(": ") + first->toString();
+        // Hard's size: six to eight letters, each once, the variable among them.
+        QSet<QString> letters;
+        int leaves = 0;
+        bool variableIsALeaf = false;
+        for (const auto *leaf :
+             TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
+            if (isVariable(leaf)) {
+                letters.insert(static_cast<const Variable *>(leaf)->name());
+                ++leaves;
+                variableIsALeaf = variableIsALeaf || leaf == x.data();
+            }
+        QVERIFY2(letters.size() == leaves && leaves >= 6 && leaves <= 8, qPrintable(where));
+        QVERIFY2(variableIsALeaf, qPrintable(where));
+        QVERIFY2(squareOrRootAbove(first->left(), x) || squareOrRootAbove(first->right(), x),
+                 qPrintable(where));
+        QVERIFY2(numbersAreOnlyTheTwos(first->left()) && numbersAreOnlyTheTwos(first->right()),
+                 qPrintable(where));
+    }
+}
+
 // Thousands of seeded Expert tasks, played to the end with correct answers. At random
 // positive values of the other letters the variable's value is computed from the last step;
 // every step of the task must hold with it, and no wrong candidate may hold with it.
 void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
-    constexpr int kTasks = 3000;
+    constexpr int kTasks = kExpertTasks;
     constexpr int kSamples = 6;
-    controller->setDifficulty(3);
+    controller->setDifficulty(static_cast<int>(Difficulty::Expert));
     std::mt19937 random(2027);
     std::uniform_real_distribution<double> logValue(-1.0, 1.5);
     int steps = 0;
@@ -181,25 +217,11 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
     int tasksWithoutPositiveSolution = 0;
     QSet<int> kinds;
     for (int task = 0; task < kTasks; ++task) {
-        RandomSource::seed(quint32(100000 + task));
+        RandomSource::seed(quint32(kFirstExpertSeed + task));
         controller->startANewTask();
         const EqPtr first = Access::steps(controller.get()).first();
         const QSharedPointer<Variable> x = Access::unknown(controller.get());
         const QString where = QString::number(task) + QStringLiteral(": ") + first->toString();
-        // Hard's size: six to eight letters, each once.
-        QSet<QString> letters;
-        int leaves = 0;
-        for (const auto *leaf :
-             TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
-            if (isVariable(leaf)) {
-                letters.insert(static_cast<const Variable *>(leaf)->name());
-                ++leaves;
-            }
-        QVERIFY2(letters.size() == leaves && leaves >= 6 && leaves <= 8, qPrintable(where));
-        QVERIFY2(squareOrRootAbove(first->left(), x) || squareOrRootAbove(first->right(), x),
-                 qPrintable(where));
-        QVERIFY2(numbersAreOnlyTheTwos(first->left()) && numbersAreOnlyTheTwos(first->right()),
-                 qPrintable(where));
 
         // The wrong candidates of every step, built again from the kinds the buttons hold.
         QList<EqPtr> wrong;
@@ -301,13 +323,14 @@ void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
 // How fast the rejection of unsound shapes leaves the generator: printed, not judged.
 void TestExpert::expertGenerationRate() {
     constexpr int kTasks = 2000;
+    const TaskGenerator generator;
     RandomSource::seed(4242);
     QElapsedTimer timer;
     timer.start();
     int sound = 0;
     for (int i = 0; i < kTasks; ++i) {
-        const EqPtr equation = Access::generateExpert(controller.get());
-        sound += Positivity::solvesSoundly(equation, Access::unknown(controller.get()), 20) ? 1 : 0;
+        const Task task = generator.generate(Difficulty::Expert);
+        sound += Positivity::solvesSoundly(task.equation, task.unknown, 20) ? 1 : 0;
     }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     qInfo("%d Expert equations in %.3f s: %.0f per second", kTasks, seconds, kTasks / seconds);

@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Session.h"
+// The task generator of Easy, Medium and Hard: the shapes of its equations, the order of its
+// draws from the random source, and the choice among several tasks.
 #include "model/Constant.h"
+#include "model/Difficulty.h"
 #include "model/RandomSource.h"
-#include "play/Controller.h"
+#include "model/TaskGenerator.h"
 
-#include "ControllerTestAccess.h"
-#include "TestSupport.h"
-
-#include <QFile>
 #include <QMap>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-using Access = ControllerTestAccess;
 using ExprPtr = QSharedPointer<Expression>;
-
-const QByteArray kZeroScores = R"({"triedSteps0":"0","successfulSteps0":"0","triedSteps1":"0",
-    "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})";
 
 // Fully bracketed infix form, independent of how the model prints itself.
 QString describe(const ExprPtr &e) {
@@ -129,15 +122,40 @@ QString brokenRule(const QSharedPointer<Equation> &eq, const QSharedPointer<Vari
 }
 
 const QVector<QPair<int, int>> kDepths = {{1, 1}, {2, 1}, {2, 2}};
+
+// Hands out the numbers it was given, in order, and counts what was taken; 0 once they are
+// used up.
+struct ScriptedDraws {
+    QVector<int> numbers;
+    int taken = 0;
+    TaskGenerator::Draw draw() {
+        return [this] { return taken < numbers.size() ? numbers.at(taken++) : (++taken, 0); };
+    }
+};
+
+// Takes the task at `pick` among `count`, and keeps what it was shown.
+class RecordingChooser : public TaskChooser {
+public:
+    RecordingChooser(int count, int pick) : m_count(count), m_pick(pick) {}
+    int candidateCount() const override { return m_count; }
+    int choose(const QVector<Task> &tasks) const override {
+        shown.append(tasks);
+        // Where the source stood when the choice was asked for.
+        nextDrawAtChoice = RandomSource::next();
+        return m_pick;
+    }
+    mutable QVector<QVector<Task>> shown;
+    mutable int nextDrawAtChoice = -1;
+
+private:
+    int m_count;
+    int m_pick;
+};
 } // namespace
 
 class TestGenerator : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void difficultyChoosesTheDepths_data();
     void difficultyChoosesTheDepths();
     void fixedSeedFollowsTheDrawOrder_data();
@@ -150,36 +168,15 @@ private slots:
     void newVariableNamesByIndex();
     void findVariableSearchesLeftFirst();
     void generatedEquationsAreSolvedInFewSteps();
+    void everyDrawComesFromTheGivenSource_data();
+    void everyDrawComesFromTheGivenSource();
+    void chooserPicksAmongSuccessiveTasks_data();
+    void chooserPicksAmongSuccessiveTasks();
 
 private:
-    std::unique_ptr<ScopedWorkingDir> dir;
-    std::unique_ptr<Session> session;
-    Controller *controller = nullptr;
+    // Draws from the process-wide source, as the program's does.
+    const TaskGenerator generator;
 };
-
-void TestGenerator::initTestCase() {
-    QmlWarningGuard::install();
-}
-
-void TestGenerator::init() {
-    QmlWarningGuard::clear();
-    dir = std::make_unique<ScopedWorkingDir>();
-    QFile file(dir->filePath("score.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kZeroScores);
-    file.close();
-    session = std::make_unique<Session>();
-    QVERIFY(session->controller());
-    controller = session->controller();
-}
-
-void TestGenerator::cleanup() {
-    controller = nullptr;
-    session.reset();
-    dir.reset();
-    const QStringList warnings = QmlWarningGuard::warnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
 
 void TestGenerator::difficultyChoosesTheDepths_data() {
     QTest::addColumn<int>("difficulty");
@@ -196,16 +193,13 @@ void TestGenerator::difficultyChoosesTheDepths() {
     QFETCH(int, difficulty);
     QFETCH(int, leftDepth);
     QFETCH(int, rightDepth);
-    controller->setDifficulty(difficulty);
     QSet<int> letterCounts;
     for (quint32 seed = 1; seed <= 60; ++seed) {
         RandomSource::seed(seed);
-        controller->startANewTask();
-        QCOMPARE(Access::steps(controller).size(), 1);
-        const QSharedPointer<Equation> eq = Access::steps(controller).first();
-        const QString broken = brokenRule(eq, Access::unknown(controller), leftDepth, rightDepth);
+        const Task task = generator.generate(static_cast<Difficulty>(difficulty));
+        const QSharedPointer<Equation> eq = task.equation;
+        const QString broken = brokenRule(eq, task.unknown, leftDepth, rightDepth);
         QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
-        QCOMPARE(Access::lastLetterIndex(controller), -1);
         letterCounts.insert(analyse(eq->left()).leaves.size() + analyse(eq->right()).leaves.size());
     }
     // Easy always has four letters; Medium five or six; Hard six to eight.
@@ -249,26 +243,28 @@ void TestGenerator::fixedSeedFollowsTheDrawOrder() {
     QFETCH(QString, equation);
     QFETCH(QString, unknown);
     RandomSource::seed(seed);
-    const QSharedPointer<Equation> eq = Access::generate(controller, leftDepth, rightDepth);
-    QCOMPARE(describe(eq), equation);
-    QVERIFY(Access::unknown(controller));
-    QCOMPARE(Access::unknown(controller)->name(), unknown);
+    const Task task = generator.letterTask(leftDepth, rightDepth);
+    QCOMPARE(describe(task.equation), equation);
+    QVERIFY(task.unknown);
+    QCOMPARE(task.unknown->name(), unknown);
 }
 
 void TestGenerator::sameSeedSameEquation() {
     RandomSource::seed(31337);
-    const auto first = Access::generate(controller, 2, 2);
-    const QString firstUnknown = Access::unknown(controller)->name();
-    const auto following = Access::generate(controller, 2, 2);
+    const Task firstTask = generator.letterTask(2, 2);
+    const auto first = firstTask.equation;
+    const QString firstUnknown = firstTask.unknown->name();
+    const auto following = generator.letterTask(2, 2).equation;
     // The next equation starts at "a" again.
     QCOMPARE(analyse(following->left()).leaves.first()->name(), QStringLiteral("a"));
 
     RandomSource::seed(31337);
-    const auto again = Access::generate(controller, 2, 2);
+    const Task againTask = generator.letterTask(2, 2);
+    const auto again = againTask.equation;
     QCOMPARE(describe(again), describe(first));
-    QCOMPARE(Access::unknown(controller)->name(), firstUnknown);
+    QCOMPARE(againTask.unknown->name(), firstUnknown);
     // A fresh equation of fresh objects: the unknown is a leaf of the new one only.
-    const auto unknown = Access::unknown(controller);
+    const auto unknown = againTask.unknown;
     QVERIFY(containsVariable(again->left(), unknown) || containsVariable(again->right(), unknown));
     QVERIFY(!containsVariable(first->left(), unknown) &&
             !containsVariable(first->right(), unknown));
@@ -285,11 +281,11 @@ void TestGenerator::manySeedsKeepEveryRuleAndReachEveryShape() {
         const int runs = 3000;
         RandomSource::seed(1000u + static_cast<quint32>(depths.first * 10 + depths.second));
         for (int run = 0; run < runs; ++run) {
-            const auto eq = Access::generate(controller, depths.first, depths.second);
-            const auto unknown = Access::unknown(controller);
+            const Task task = generator.letterTask(depths.first, depths.second);
+            const auto eq = task.equation;
+            const auto unknown = task.unknown;
             const QString broken = brokenRule(eq, unknown, depths.first, depths.second);
             QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
-            QCOMPARE(Access::lastLetterIndex(controller), -1);
 
             const Side left = analyse(eq->left());
             const Side right = analyse(eq->right());
@@ -348,7 +344,8 @@ void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
         const int first = RandomSource::next();
         const int second = RandomSource::next();
         RandomSource::seed(seed);
-        const int chosen = Access::randomOperatorType(controller, excluded);
+        const int chosen =
+            static_cast<int>(generator.randomOperatorType(static_cast<OperatorType>(excluded)));
         // One number per choice, taken modulo the number of remaining choices.
         QCOMPARE(chosen, remaining.at(first % remaining.size()));
         QCOMPARE(RandomSource::next(), second);
@@ -361,36 +358,47 @@ void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
 }
 
 void TestGenerator::operatorChoicesAreRespected() {
-    Access::operatorChoices(controller) = {1, 4};
+    // Given out of order and twice: the choice is among ADD and DIV all the same.
+    const TaskGenerator addOrDivide(&RandomSource::next,
+                                    {OperatorType::DIV, OperatorType::ADD, OperatorType::DIV});
     RandomSource::seed(77);
     for (int run = 0; run < 300; ++run) {
-        const auto eq = Access::generate(controller, 2, 2);
-        const QString text = describe(eq);
+        const Task task = addOrDivide.letterTask(2, 2);
+        const QString text = describe(task.equation);
         // With two choices a child always takes the operator its parent did not.
         QVERIFY2(!text.contains('-') && !text.contains('*'), qPrintable(text));
-        const QString broken = brokenRule(eq, Access::unknown(controller), 2, 2);
+        const QString broken = brokenRule(task.equation, task.unknown, 2, 2);
         QVERIFY2(broken.isEmpty(), qPrintable(text + QStringLiteral(": ") + broken));
     }
-    Access::operatorChoices(controller) = {2};
+    // Ascending order, so the same numbers pick the same operators whatever the given order.
+    RandomSource::seed(77);
+    const QString divideFirst = describe(addOrDivide.letterTask(2, 2).equation);
+    RandomSource::seed(77);
+    const TaskGenerator addFirst(&RandomSource::next, {OperatorType::ADD, OperatorType::DIV});
+    QCOMPARE(describe(addFirst.letterTask(2, 2).equation), divideFirst);
+
+    const TaskGenerator onlySubtract(&RandomSource::next, {OperatorType::SUB});
     for (int run = 0; run < 20; ++run) {
-        QCOMPARE(describe(Access::generate(controller, 1, 1)), QStringLiteral("(a-b)=(c-d)"));
+        QCOMPARE(describe(onlySubtract.letterTask(1, 1).equation), QStringLiteral("(a-b)=(c-d)"));
     }
-    Access::operatorChoices(controller) = {1, 2, 3, 4};
 }
 
 void TestGenerator::newVariableNamesByIndex() {
     const QString letters = QStringLiteral("abcdefgh");
     for (int i = 0; i < letters.size(); ++i) {
-        const auto v = Access::newVariable(controller, i);
+        const auto v = letterVariable(i);
         QCOMPARE(v->name(), QString(letters.at(i)));
-        QVERIFY(v != Access::newVariable(controller, i));
+        QVERIFY(v != letterVariable(i));
     }
-    // Leaves are handed out from the index after lastLetterIndex, which ends at -1.
+    // Leaves are handed out in order from "a", and a second tree continues the letters.
     RandomSource::seed(5);
-    const auto tree = Access::randomOperatorTree(controller, 1, 0);
-    QCOMPARE(Access::lastLetterIndex(controller), 1);
+    TaskGenerator::Letters handedOut;
+    const auto tree = generator.randomOperatorTree(1, OperatorType::UNDEFINED, handedOut);
+    QCOMPARE(handedOut.count(), 2);
     QCOMPARE(describe(tree).remove(QRegularExpression("[^a-z]")), QStringLiteral("ab"));
-    Access::setLastLetterIndex(controller, -1);
+    const auto more = generator.randomOperatorTree(2, OperatorType::UNDEFINED, handedOut);
+    QVERIFY(handedOut.count() == 5 || handedOut.count() == 6);
+    QVERIFY(describe(more).remove(QRegularExpression("[^a-z]")).startsWith(QStringLiteral("cde")));
 }
 
 void TestGenerator::findVariableSearchesLeftFirst() {
@@ -406,15 +414,15 @@ void TestGenerator::findVariableSearchesLeftFirst() {
             OperatorType::ADD, QSharedPointer<Operator>::create(OperatorType::MUL, a, number), b1),
         QSharedPointer<Operator>::create(OperatorType::DIV, c, b2));
 
-    QCOMPARE(Access::findVariable(controller, tree, "a"), a);
-    QCOMPARE(Access::findVariable(controller, tree, "b"), b1); // the first of two of that name
-    QCOMPARE(Access::findVariable(controller, tree, "c"), c);  // found in the right subtree
-    QVERIFY(Access::findVariable(controller, tree, "B").isNull());
-    QVERIFY(Access::findVariable(controller, tree, "d").isNull());
-    QVERIFY(Access::findVariable(controller, tree, "").isNull());
-    QCOMPARE(Access::findVariable(controller, b2, "b"), b2);
-    QVERIFY(Access::findVariable(controller, number, "a").isNull());
-    QVERIFY(Access::findVariable(controller, ExprPtr(), "a").isNull());
+    QCOMPARE(findVariable(tree, "a"), a);
+    QCOMPARE(findVariable(tree, "b"), b1); // the first of two of that name
+    QCOMPARE(findVariable(tree, "c"), c);  // found in the right subtree
+    QVERIFY(findVariable(tree, "B").isNull());
+    QVERIFY(findVariable(tree, "d").isNull());
+    QVERIFY(findVariable(tree, "").isNull());
+    QCOMPARE(findVariable(b2, "b"), b2);
+    QVERIFY(findVariable(number, "a").isNull());
+    QVERIFY(findVariable(ExprPtr(), "a").isNull());
 }
 
 void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
@@ -422,8 +430,9 @@ void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
         QMap<int, int> stepsNeeded;
         RandomSource::seed(4000u + static_cast<quint32>(depths.first * 10 + depths.second));
         for (int run = 0; run < 3000; ++run) {
-            QSharedPointer<Equation> eq = Access::generate(controller, depths.first, depths.second);
-            const auto unknown = Access::unknown(controller);
+            const Task task = generator.letterTask(depths.first, depths.second);
+            QSharedPointer<Equation> eq = task.equation;
+            const auto unknown = task.unknown;
             QVERIFY(!eq->isSolved(unknown));
             // Each inverse step peels one operator off the unknown, or moves a subtrahend or
             // divisor that holds it to the other side first; so twice its side's depth bounds
@@ -450,5 +459,87 @@ void TestGenerator::generatedEquationsAreSolvedInFewSteps() {
     }
 }
 
-QTEST_MAIN(TestGenerator)
+void TestGenerator::everyDrawComesFromTheGivenSource_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<QVector<int>>("numbers");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("unknown");
+    // Operators by position among the choices (ADD, SUB, MUL, DIV, less the parent's).
+    // Left MUL, right SUB, then k = 5 % 3.
+    QTest::newRow("Easy") << 0 << QVector<int>{2, 1, 5} << "(a*b)=(c-d)"
+                          << "c";
+    // Left DIV; e even, f odd: a subtree then a leaf; the subtree ADD (first but DIV); right
+    // SUB; k = 0.
+    QTest::newRow("Medium") << 1 << QVector<int>{3, 0, 1, 0, 1, 0} << "((a+b)/c)=(d-e)"
+                            << "a";
+    // Left ADD, e odd: two subtrees, SUB and DIV; right MUL, e and f even: a leaf then a subtree
+    // DIV; k = 6 % 6.
+    QTest::newRow("Hard") << 2 << QVector<int>{0, 1, 0, 0, 2, 2, 0, 0, 2, 6}
+                          << "((a-b)+(c/d))=(e*(f/g))"
+                          << "a";
+}
+
+// The numbers come from the source the generator was given, in the documented order, and the
+// process-wide source is left alone.
+void TestGenerator::everyDrawComesFromTheGivenSource() {
+    QFETCH(int, difficulty);
+    QFETCH(QVector<int>, numbers);
+    QFETCH(QString, equation);
+    QFETCH(QString, unknown);
+    ScriptedDraws script{numbers};
+    const TaskGenerator scripted(script.draw());
+    RandomSource::seed(3);
+    const int untouched = RandomSource::next();
+    RandomSource::seed(3);
+    const Task task = scripted.generate(static_cast<Difficulty>(difficulty));
+    QCOMPARE(describe(task.equation), equation);
+    QCOMPARE(task.unknown->name(), unknown);
+    QCOMPARE(script.taken, numbers.size());
+    QCOMPARE(RandomSource::next(), untouched);
+}
+
+void TestGenerator::chooserPicksAmongSuccessiveTasks_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<int>("given"); // the index of the task given
+    QTest::newRow("Hard, the third of five") << 2 << 5 << 2 << 2;
+    QTest::newRow("Expert, the last of four") << 3 << 4 << 3 << 3;
+    QTest::newRow("an index past the end gives the first") << 1 << 3 << 3 << 0;
+    QTest::newRow("a negative index gives the first") << 0 << 3 << -1 << 0;
+    QTest::newRow("no count still makes one task") << 0 << 0 << 0 << 0;
+}
+
+// The chooser is shown the tasks that so many generations in a row would give, and is asked
+// after all of their draws; the one it picks is given, the very objects.
+void TestGenerator::chooserPicksAmongSuccessiveTasks() {
+    QFETCH(int, difficulty);
+    QFETCH(int, count);
+    QFETCH(int, pick);
+    QFETCH(int, given);
+    const auto level = static_cast<Difficulty>(difficulty);
+    RandomSource::seed(808);
+    QStringList inARow;
+    for (int i = 0; i < std::max(count, 1); ++i) {
+        const Task task = generator.generate(level);
+        inARow << describe(task.equation) + QLatin1Char(' ') + task.unknown->name();
+    }
+    const int nextAfterThem = RandomSource::next();
+
+    RandomSource::seed(808);
+    const RecordingChooser chooser(count, pick);
+    const Task task = generator.generate(level, chooser);
+    QCOMPARE(chooser.shown.size(), 1);
+    const QVector<Task> &shown = chooser.shown.first();
+    QStringList texts;
+    for (const Task &candidate : shown) {
+        texts << describe(candidate.equation) + QLatin1Char(' ') + candidate.unknown->name();
+    }
+    QCOMPARE(texts, inARow);
+    QCOMPARE(chooser.nextDrawAtChoice, nextAfterThem);
+    QCOMPARE(task.equation, shown.at(given).equation);
+    QCOMPARE(task.unknown, shown.at(given).unknown);
+}
+
+QTEST_APPLESS_MAIN(TestGenerator)
 #include "tst_generator.moc"

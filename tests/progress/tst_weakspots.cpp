@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Practice aimed at the learner's weak spots: the choice of the next task and the weighted
-// draw of mistake kinds, alone and in play. With the switch off a seeded run must offer exactly
-// what it offered before the feature existed: the fixture holds such a run.
+// draw of mistake kinds, alone, with the task generator and in play. With the switch off a
+// seeded run must offer exactly what it offered before the feature existed: the fixture holds
+// such a run.
 
 #include "explain/MistakePool.h"
+#include "model/Difficulty.h"
 #include "model/RandomSource.h"
+#include "model/TaskGenerator.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
+#include "progress/WeakSpotChooser.h"
 #include "progress/WeakSpotPractice.h"
 #include "record/AnswerRecord.h"
 #include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
@@ -203,6 +208,7 @@ private slots:
     void weightedDraw_data();
     void weightedDraw();
     void weightedDrawTakesOutOnlyWhatItDraws();
+    void chooserReadsTheHistoryAndChoosesByTheSteps();
     void switchedOffDrawsAsBefore_data();
     void switchedOffDrawsAsBefore();
     void weakOperationComesUpMoreOften_data();
@@ -450,6 +456,67 @@ void TestWeakSpots::weightedDrawTakesOutOnlyWhatItDraws() {
     QCOMPARE(RandomSource::next(), next);
 }
 
+// The chooser takes its figures from the history, the recent mistakes of the last 30 days only,
+// and picks by the steps of each task as chooseTask does.
+void TestWeakSpots::chooserReadsTheHistoryAndChoosesByTheSteps() {
+    ScopedWorkingDir dir;
+    ScoreFolder folder;
+    HistoryDatabase answers(folder);
+    recordFixtureHistory(&answers, "ADD 20/20 SUB 5/20 MUL 20/20 DIV 20/20",
+                         MistakeType::SUB_INVERSE);
+    // Older than the recent days: its kind gains no weight.
+    AnswerRecord old;
+    old.answeredAt = QDateTime::currentDateTimeUtc().addDays(-40);
+    old.equation = QStringLiteral("a = b");
+    old.solveType = SolveType::DIV;
+    old.mistake = MistakeType::DIV_INVERSE;
+    QVERIFY(answers.record(old));
+
+    const WeakSpotChooser chooser(answers.database(), QDateTime::currentDateTimeUtc());
+    QCOMPARE(chooser.candidateCount(), WeakSpotPractice::kCandidateTasks);
+    const QVector<int> weights = chooser.mistakeWeights();
+    QCOMPARE(weights.size(), 21);
+    QCOMPARE(weights.at(int(MistakeType::SUB_INVERSE)), 400);
+    QCOMPARE(weights.at(int(MistakeType::DIV_INVERSE)), 100);
+
+    const auto task = [](ExprPtr left, ExprPtr right, const char *unknown) {
+        Task made;
+        made.equation =
+            QSharedPointer<Equation>::create(Equation::RelationType::EQUAL, left, right);
+        made.unknown = findVariable(left, QString::fromLatin1(unknown));
+        if (made.unknown.isNull()) {
+            made.unknown = findVariable(right, QString::fromLatin1(unknown));
+        }
+        return made;
+    };
+    using T = OperatorType;
+    const QVector<Task> tasks = {
+        task(op(T::ADD, letter("a"), letter("b")), letter("c"), "a"),
+        task(op(T::ADD, op(T::MUL, letter("a"), letter("b")), letter("c")), letter("d"), "a"),
+        // The one that undoes a subtraction, the weak operation.
+        task(letter("c"), op(T::DIV, letter("a"), op(T::SUB, letter("b"), letter("d"))), "b"),
+        task(op(T::MUL, letter("a"), letter("b")), letter("c"), "b"),
+    };
+    RandomSource::seed(11);
+    const int next = RandomSource::next();
+    RandomSource::seed(11);
+    QCOMPARE(chooser.choose(tasks), 2);
+    // No tie, so no draw.
+    QCOMPARE(RandomSource::next(), next);
+    // With addition the weak operation, the two tasks of one addition step tie, ahead of the one
+    // that needs a step more; one of the two is drawn.
+    const WeakSpotChooser additionWeak(masteryTable("ADD 5/20 SUB 20/20 MUL 20/20 DIV 20/20"),
+                                       WeakSpotPractice::mistakeWeights({}));
+    const QVector<Task> withATie =
+        tasks + QVector<Task>{task(letter("c"), op(T::ADD, letter("a"), letter("b")), "b")};
+    QSet<int> chosen;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        RandomSource::seed(seed);
+        chosen.insert(additionWeak.choose(withATie));
+    }
+    QCOMPARE(chosen, (QSet<int>{0, 4}));
+}
+
 void TestWeakSpots::switchedOffDrawsAsBefore_data() {
     QTest::addColumn<bool>("withHistory");
     QTest::newRow("no history file") << false;
@@ -504,28 +571,33 @@ void TestWeakSpots::weakOperationComesUpMoreOften_data() {
         << "SQT";
 }
 
+// The generator with the chooser of a fixture history, against the generator alone, from the
+// same seed.
 void TestWeakSpots::weakOperationComesUpMoreOften() {
     QFETCH(int, difficulty);
     QFETCH(QString, history);
     QFETCH(QString, weak);
     const SolveType weakType = solveTypes(weak).first();
     constexpr int kTasks = 60;
+    const TaskGenerator generator;
     int withWeakStep[2] = {0, 0};
     for (const bool on : {false, true}) {
         ScopedWorkingDir dir;
-        Controller controller(nullptr);
-        recordFixtureHistory(controller.historyDatabase(), history, MistakeType::ADD_INVERSE);
-        // Switched as the Progress page switches it.
-        ProgressPage progress(controller.historyDatabase());
+        ScoreFolder folder;
+        HistoryDatabase answers(folder);
+        recordFixtureHistory(&answers, history, MistakeType::ADD_INVERSE);
+        // Switched as the Progress page switches it; play asks the history.
+        ProgressPage progress(&answers);
         progress.setWeakSpotPractice(on);
-        QCOMPARE(controller.historyDatabase()->weakSpotPractice(), on);
-        controller.setDifficulty(difficulty);
+        QCOMPARE(answers.weakSpotPractice(), on);
+        const WeakSpotChooser chooser(answers.database(), QDateTime::currentDateTimeUtc());
         RandomSource::seed(4242);
-        // New tasks only, no answers: the history stays as the fixture made it.
         for (int task = 0; task < kTasks; ++task) {
-            controller.startANewTask();
-            const QVector<WeakSpotPractice::Step> steps = WeakSpotPractice::stepsOf(
-                Access::steps(&controller).first(), Access::unknown(&controller));
+            const auto level = static_cast<Difficulty>(difficulty);
+            const Task next = answers.weakSpotPractice() ? generator.generate(level, chooser)
+                                                         : generator.generate(level);
+            const QVector<WeakSpotPractice::Step> steps =
+                WeakSpotPractice::stepsOf(next.equation, next.unknown);
             QVERIFY(!steps.isEmpty());
             const bool hasWeakStep =
                 std::any_of(steps.cbegin(), steps.cend(),
@@ -576,5 +648,5 @@ void TestWeakSpots::scriptedLearnerPractisesTheMistake() {
     QVERIFY(double(on.tasksWithFitting) / on.tasks > double(off.tasksWithFitting) / off.tasks);
 }
 
-QTEST_MAIN(TestWeakSpots)
+QTEST_GUILESS_MAIN(TestWeakSpots)
 #include "tst_weakspots.moc"

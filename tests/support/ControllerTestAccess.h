@@ -7,8 +7,8 @@
 #include <QList>
 #include <QSharedPointer>
 
-// Reads the task state that the window shows only as drawn items, and reaches the private
-// generator. The Controller names this class its friend.
+// Reads the task state that the window shows only as drawn items. The Controller names this
+// class its friend.
 class ControllerTestAccess {
 public:
     static const QList<QSharedPointer<Equation>> &steps(const Controller *c) { return c->steps; }
@@ -36,28 +36,6 @@ public:
     // The state after a correct click, without the 1300 ms wait: the next displayOneMoreStep
     // shows the next step.
     static void answerCorrectly(Controller *c) { c->waitingForNextStep = true; }
-    static QSharedPointer<Equation> generate(Controller *c, int leftDepth, int rightDepth) {
-        return c->generateEquation(leftDepth, rightDepth);
-    }
-    static QSharedPointer<Equation> generateExpert(Controller *c) {
-        return c->generateExpertEquation();
-    }
-    static QSharedPointer<Operator> randomOperatorTree(Controller *c, int depth, int parent) {
-        return c->randomOperatorTree(depth, parent);
-    }
-    static int randomOperatorType(Controller *c, int excluded) {
-        return c->randomOperatorType(excluded);
-    }
-    static QSharedPointer<Variable> newVariable(Controller *c, int index) {
-        return c->newVariable(index);
-    }
-    static QSharedPointer<Variable>
-    findVariable(Controller *c, const QSharedPointer<Expression> &expression, const QString &name) {
-        return c->findVariable(expression, name);
-    }
-    static int lastLetterIndex(const Controller *c) { return c->lastLetterIndex; }
-    static void setLastLetterIndex(Controller *c, int index) { c->lastLetterIndex = index; }
-    static QSet<int> &operatorChoices(Controller *c) { return c->operatorChoices; }
     // What an answer on button `number` writes to the history, without the answer itself.
     static void recordAnswer(Controller *c, int number) { c->recordAnswer(number); }
 };

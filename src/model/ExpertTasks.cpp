@@ -3,11 +3,10 @@
 // way from the side's top to the variable. Letters stand for positive numbers, and a task is
 // only kept when each of its correct steps is right for every positive value of them.
 
-#include "play/Controller.h"
+#include "model/TaskGenerator.h"
 
 #include "model/Constant.h"
 #include "model/Positivity.h"
-#include "model/RandomSource.h"
 
 #include <QVector>
 
@@ -97,24 +96,25 @@ void onlyProductsAndQuotients(const QSharedPointer<Expression> &e) {
 }
 } // namespace
 
-QSharedPointer<Equation> Controller::generateExpertEquation() {
-    QSharedPointer<Equation> equation;
+Task TaskGenerator::expertTask() const {
+    Task task;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        equation = generateEquation(2, 2);
+        task = letterTask(2, 2);
+        Equation &equation = *task.equation;
         // One square or root on the variable's way, then at times one more anywhere.
-        const QVector<Slot> path = slotsOf(*equation, unknownVariable);
-        const Slot onPath = path.at(RandomSource::next() % path.size());
-        wrap(*equation, onPath, squareOrRoot(RandomSource::next()));
-        if (RandomSource::next() % 2 == 0) {
-            const QVector<Slot> anywhere = slotsOf(*equation, {});
-            const Slot any = anywhere.at(RandomSource::next() % anywhere.size());
-            wrap(*equation, any, squareOrRoot(RandomSource::next()));
+        const QVector<Slot> path = slotsOf(equation, task.unknown);
+        const Slot onPath = path.at(m_draw() % path.size());
+        wrap(equation, onPath, squareOrRoot(m_draw()));
+        if (m_draw() % 2 == 0) {
+            const QVector<Slot> anywhere = slotsOf(equation, {});
+            const Slot any = anywhere.at(m_draw() % anywhere.size());
+            wrap(equation, any, squareOrRoot(m_draw()));
         }
-        if (Positivity::solvesSoundly(equation, unknownVariable, kMostSteps))
-            return equation;
+        if (Positivity::solvesSoundly(task.equation, task.unknown, kMostSteps))
+            return task;
     }
     // Not reached in practice; a task that is sound by construction all the same.
-    onlyProductsAndQuotients(equation->left());
-    onlyProductsAndQuotients(equation->right());
-    return equation;
+    onlyProductsAndQuotients(task.equation->left());
+    onlyProductsAndQuotients(task.equation->right());
+    return task;
 }
