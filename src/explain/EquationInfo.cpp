@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EquationInfo.h"
 
+#include "model/MistakeTable.h"
 #include "model/Variable.h"
 
 #include <QtGlobal>
+
+#include <iterator>
 
 namespace {
 
@@ -21,39 +24,36 @@ const char introChoose[] = QT_TRANSLATE_NOOP(
     "Choose the (only) correct answer for the given equation from the available buttons.</p>");
 const char thatsWrong[] = QT_TRANSLATE_NOOP("EquationInfo", "<p>That's wrong.</p>");
 
-// The closing rule of an explanation: what the learner should keep in mind.
-enum class Rule { Inverse, Remaining, Divisor, Correct, Precedence, Order };
-
-struct MistakeTexts {
+// The two paragraphs of a kind's explanation; its rule and whether the first one names the
+// variable are in its row of MistakeTable.
+struct Explanation {
+    MistakeType type;
     const char *first;
     const char *second;
-    Rule rule;
 };
 
-// First paragraph, second paragraph and rule of every mistake kind, indexed by kind - 1.
-const MistakeTexts mistakeTexts[] = {
-    // 1 ADD_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo",
+// One entry per row of MistakeTable, in its order.
+constexpr Explanation explanations[] = {
+    {MistakeType::ADD_INVERSE,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving an <b>addition</b>, the term without our variable %1 has "
                        "been <b>added</b> to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>An addition can be solved by <b>subtracting</b> the term in question from both sides "
          "of the equals sign. The term then disappears from the original side. So it has to be "
-         "subtracted from the 'target' side, not added to it.</p>"),
-     Rule::Inverse},
-    // 2 MUL_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo",
+         "subtracted from the 'target' side, not added to it.</p>")},
+    {MistakeType::MUL_INVERSE,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving a <b>multiplication</b>, the other side of the equation "
                        "has been <b>multiplied</b> by the factor without our variable %1.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A multiplication can be solved by <b>dividing</b> both sides of the equals sign by "
          "the factor in question. The factor then disappears from the original side. So the "
-         "'target' side has to be divided by it, not multiplied by it.</p>"),
-     Rule::Inverse},
-    // 3 SUB_INVERSE
-    {QT_TRANSLATE_NOOP(
+         "'target' side has to be divided by it, not multiplied by it.</p>")},
+    {MistakeType::SUB_INVERSE,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>When solving a <b>subtraction</b>, the relevant term (the subtrahend, the right part "
          "of the subtraction) has been <b>subtracted</b> from the other side of the equation.</p>"),
@@ -61,46 +61,41 @@ const MistakeTexts mistakeTexts[] = {
          "EquationInfo",
          "<p>A subtraction can be solved by <b>adding</b> the term in question to both sides of "
          "the equals sign. The term then disappears from the original side. So it has to be added "
-         "to the 'target' side, not subtracted from it.</p>"),
-     Rule::Inverse},
-    // 4 DIV_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo",
+         "to the 'target' side, not subtracted from it.</p>")},
+    {MistakeType::DIV_INVERSE,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving a <b>division</b>, the other side of the equation has been "
                        "<b>divided</b> by the relevant term (the divisor).</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A division can be solved by <b>multiplying</b> both sides of the equals sign by the "
          "divisor (the lower part of the fraction). The divisor then disappears from the original "
-         "side. So the 'target' side has to be multiplied by it.</p>"),
-     Rule::Inverse},
-    // 5 SQU_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square</b>, the other side of the "
+         "side. So the 'target' side has to be multiplied by it.</p>")},
+    {MistakeType::SQU_INVERSE,
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square</b>, the other side of the "
                                        "equation has been <b>squared</b>.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>A square can be solved by taking the <b>square root</b> of both sides "
                        "of the equals sign. The square then disappears from the original side, and "
-                       "the 'target' side ends up under a square root.</p>"),
-     Rule::Inverse},
-    // 6 SQT_INVERSE
-    {QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square root</b>, we have taken the "
+                       "the 'target' side ends up under a square root.</p>")},
+    {MistakeType::SQT_INVERSE,
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square root</b>, we have taken the "
                                        "square root of the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>A square root can be solved by <b>squaring</b> both sides of the equals "
                        "sign. The square root then disappears from the original side, and the "
-                       "'target' side is squared.</p>"),
-     Rule::Inverse},
-    // 7 SUB_INVERSE_THE_REMAINING
-    {QT_TRANSLATE_NOOP(
+                       "'target' side is squared.</p>")},
+    {MistakeType::SUB_INVERSE_THE_REMAINING,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b>, we have moved the minuend (the left part of the "
          "subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so "
          "that's OK. But we have ignored the fact that the remaining term was subtracted, not "
          "added, so the remaining subtrahend has lost its minus sign.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
-                                       "prefer moving the subtrahend to the other side.</p>"),
-     Rule::Remaining},
-    // 8 DIV_INVERSE_THE_REMAINING
-    {QT_TRANSLATE_NOOP(
+                                       "prefer moving the subtrahend to the other side.</p>")},
+    {MistakeType::DIV_INVERSE_THE_REMAINING,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>division</b>, we have moved the numerator (the upper part of the "
          "fraction) to the other side of the equation. Our variable %1 is in the divisor (the "
@@ -108,110 +103,100 @@ const MistakeTexts mistakeTexts[] = {
          "remaining term is still a divisor, with the numerator now being '1'. The remaining term "
          "still has to be written below a fraction bar.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
-                                       "prefer moving the divisor to the other side.</p>"),
-     Rule::Divisor},
-    // 9 ADD_CROSSCHANGE_OPERATOR
-    {QT_TRANSLATE_NOOP("EquationInfo",
+                                       "prefer moving the divisor to the other side.</p>")},
+    {MistakeType::ADD_CROSSCHANGE_OPERATOR,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>addition</b>, we have moved the summand that does not "
                        "contain our variable %1 to the other side of the equation. But instead of "
                        "being subtracted there, it appears as a divisor.</p>"),
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of addition is subtraction.</p>"),
-     Rule::Correct},
-    // 10 MUL_CROSSCHANGE_OPERATOR
-    {QT_TRANSLATE_NOOP("EquationInfo",
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of addition is subtraction.</p>")},
+    {MistakeType::MUL_CROSSCHANGE_OPERATOR,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>multiplication</b>, we have moved the factor that does "
                        "not contain our variable %1 to the other side of the equation. But instead "
                        "of dividing that side by it, we have subtracted it.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>The inverse operation of multiplication is division.</p>"),
-     Rule::Correct},
-    // 11 SUB_CROSSCHANGE_OPERATOR
-    {QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>The inverse operation of multiplication is division.</p>")},
+    {MistakeType::SUB_CROSSCHANGE_OPERATOR,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>subtraction</b>, we have moved the subtrahend (the "
                        "right part of the subtraction) to the other side of the equation. But "
                        "instead of adding it there, we have multiplied that side by it.</p>"),
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of subtraction is addition.</p>"),
-     Rule::Correct},
-    // 12 DIV_CROSSCHANGE_OPERATOR
-    {QT_TRANSLATE_NOOP("EquationInfo",
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of subtraction is addition.</p>")},
+    {MistakeType::DIV_CROSSCHANGE_OPERATOR,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>division</b>, we have moved the divisor (the lower "
                        "part of the fraction) to the other side of the equation. But instead of "
                        "multiplying by it, we have added it there.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>The inverse operation of division is multiplication.</p>"),
-     Rule::Correct},
-    // 13 ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER
-    {QT_TRANSLATE_NOOP(
+                       "<p>The inverse operation of division is multiplication.</p>")},
+    {MistakeType::ADD_BEFORE_MUL_SWAP_OPERATOR_ORDER,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a multiplication, we have moved one "
          "factor of the multiplication to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the addition first, because the product binds more "
-                       "strongly and has to be seen as one summand of the ('outer') sum.</p>"),
-     Rule::Precedence},
-    // 14 SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER
-    {QT_TRANSLATE_NOOP(
+                       "strongly and has to be seen as one summand of the ('outer') sum.</p>")},
+    {MistakeType::SUB_BEFORE_MUL_SWAP_OPERATOR_ORDER,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a multiplication, we have moved one "
          "factor of the multiplication to the other side of the equation.</p>"),
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>We have to solve the subtraction first, because the product binds more "
-                       "strongly and has to be seen as one part of the ('outer') subtraction.</p>"),
-     Rule::Precedence},
-    // 15 ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER
-    {QT_TRANSLATE_NOOP(
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>We have to solve the subtraction first, because the product binds more "
+         "strongly and has to be seen as one part of the ('outer') subtraction.</p>")},
+    {MistakeType::ADD_BEFORE_DIV_SWAP_OPERATOR_ORDER,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a division, we have moved the divisor "
          "(the lower part of the fraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the addition first, because the division binds more "
-                       "strongly and has to be seen as one summand of the ('outer') sum.</p>"),
-     Rule::Precedence},
-    // 16 SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER
-    {QT_TRANSLATE_NOOP(
+                       "strongly and has to be seen as one summand of the ('outer') sum.</p>")},
+    {MistakeType::SUB_BEFORE_DIV_SWAP_OPERATOR_ORDER,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a division, we have moved the divisor "
          "(the lower part of the fraction) to the other side of the equation.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>We have to solve the subtraction first, because the division binds more "
+         "strongly and has to be seen as one part of the ('outer') subtraction.</p>")},
+    {MistakeType::ADD_IN_MUL_DISTRIBUTIVE_LAW,
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>We have to solve the subtraction first, because the division binds more "
-                       "strongly and has to be seen as one part of the ('outer') subtraction.</p>"),
-     Rule::Precedence},
-    // 17 ADD_IN_MUL_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>multiplication</b> that contains an addition, we have "
                        "moved one summand of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>We have to solve the multiplication first, because it "
-                                       "contains the addition as one factor (in brackets).</p>"),
-     Rule::Order},
-    // 18 ADD_IN_DIV_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP("EquationInfo",
+                                       "contains the addition as one factor (in brackets).</p>")},
+    {MistakeType::ADD_IN_DIV_DISTRIBUTIVE_LAW,
+     QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>division</b> that contains an addition, we have moved "
                        "one summand of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the addition "
-                       "as just one part (above or below the fraction bar).</p>"),
-     Rule::Order},
-    // 19 SUB_IN_MUL_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP(
+                       "as just one part (above or below the fraction bar).</p>")},
+    {MistakeType::SUB_IN_MUL_DISTRIBUTIVE_LAW,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>multiplication</b> that contains a subtraction, we have moved the "
          "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>We have to solve the multiplication first, because it "
-                                       "contains the subtraction as one factor (in brackets).</p>"),
-     Rule::Order},
-    // 20 SUB_IN_DIV_DISTRIBUTIVE_LAW
-    {QT_TRANSLATE_NOOP(
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>We have to solve the multiplication first, because it "
+                       "contains the subtraction as one factor (in brackets).</p>")},
+    {MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW,
+     QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>division</b> that contains a subtraction, we have moved the "
          "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the "
-                       "subtraction as just one part (above or below the fraction bar).</p>"),
-     Rule::Order},
+                       "subtraction as just one part (above or below the fraction bar).</p>")},
 };
 
-// Indexed by Rule.
-const char *const ruleTexts[] = {
+// Indexed by MistakeTable::Rule.
+constexpr const char *ruleTexts[] = {
     // Inverse
     QT_TRANSLATE_NOOP("EquationInfo", "<p><u>As a rule, we have to apply the inverse operation to "
                                       "move a term to the other side.</u></p>"),
@@ -236,7 +221,7 @@ const char *const ruleTexts[] = {
 };
 
 // Indexed by SolveType.
-const char *const strategyTexts[] = {
+constexpr const char *strategyTexts[] = {
     // 0 UNDEFINED
     QT_TRANSLATE_NOOP("EquationInfo", "<p>No current solve strategy could be found.</p>"),
     // 1 ADD
@@ -282,25 +267,10 @@ const char positiveSquare[] = QT_TRANSLATE_NOOP(
                     "well. That is why the square root of its square gives back exactly this "
                     "term.</p>");
 
-constexpr int mistakeKinds = int(sizeof(mistakeTexts) / sizeof(mistakeTexts[0]));
-constexpr int strategyKinds = int(sizeof(strategyTexts) / sizeof(strategyTexts[0]));
-static_assert(mistakeKinds == 20, "one entry per mistake kind 1 to 20");
+constexpr int strategyKinds = int(std::size(strategyTexts));
+static_assert(MistakeTable::followsTheRows(explanations), "an explanation for every mistake kind");
+static_assert(int(std::size(ruleTexts)) == MistakeTable::kRules, "a text for every rule");
 static_assert(strategyKinds == 7, "one entry per solve type 0 to 6");
-
-// Only these first paragraphs mention the variable.
-bool namesVariable(MistakeType type) {
-    switch (type) {
-    case MistakeType::ADD_INVERSE:
-    case MistakeType::MUL_INVERSE:
-    case MistakeType::SUB_INVERSE_THE_REMAINING:
-    case MistakeType::DIV_INVERSE_THE_REMAINING:
-    case MistakeType::ADD_CROSSCHANGE_OPERATOR:
-    case MistakeType::MUL_CROSSCHANGE_OPERATOR:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QString variableName(const QSharedPointer<SolveStrategy> &strategy) {
     if (strategy.isNull() || strategy->variable().isNull())
@@ -314,18 +284,18 @@ QString EquationInfo::mistakeText(MistakeType type, const QString &variableName)
     const QString highlighted =
         QLatin1String(highlightOpen) + variableName + QLatin1String(highlightClose);
 
-    const int kind = static_cast<int>(type);
-    if (kind < 1 || kind > mistakeKinds)
+    const int index = MistakeTable::indexOf(type);
+    if (index < 0)
         return QString();
-    const MistakeTexts &texts = mistakeTexts[kind - 1];
+    const MistakeTable::Row &row = MistakeTable::kRows[index];
+    const Explanation &texts = explanations[index];
 
     QString first = tr(texts.first);
-    if (namesVariable(type))
+    if (row.explanationNamesVariable)
         first = first.arg(highlighted);
 
     return first + QLatin1String(separator) + tr(thatsWrong) + QLatin1String(separator) +
-           tr(texts.second) + QLatin1String(separator) +
-           tr(ruleTexts[static_cast<int>(texts.rule)]);
+           tr(texts.second) + QLatin1String(separator) + tr(ruleTexts[static_cast<int>(row.rule)]);
 }
 
 QString EquationInfo::solveStrategyIntro(QSharedPointer<SolveStrategy> strategy) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain/MistakePool.h"
 
+#include "model/MistakeTable.h"
 #include "model/RandomSource.h"
 
 #include <QDateTime>
-#include <QMetaEnum>
 
 #include <algorithm>
 #include <random>
@@ -22,14 +22,9 @@ MistakePool::MistakePool() {
 
 void MistakePool::fill() {
     m_pool.resize(0);
-    const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
-    for (int i = 0; i < kinds.keyCount(); ++i) {
-        const int value = kinds.value(i);
-        if (value < 1 || value > 20) {
-            continue;
-        }
+    for (const MistakeTable::Row &row : MistakeTable::kRows) {
         for (int n = 0; n < kEntriesPerKind; ++n) {
-            m_pool.append(QSharedPointer<Mistake>::create(static_cast<MistakeType>(value)));
+            m_pool.append(QSharedPointer<Mistake>::create(row.type));
         }
     }
 }

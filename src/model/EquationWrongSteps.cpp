@@ -79,6 +79,8 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
     if (op.isNull())
         return false;
 
+    // The generator of each kind of MistakeTable. No default: a new enumerator without its
+    // case is a compiler warning, which the warnings-as-errors build stops at.
     bool made = false;
     switch (mistakeType) {
     case MistakeType::ADD_INVERSE:

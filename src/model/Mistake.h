@@ -6,6 +6,7 @@
 #include <QObject>
 
 // One kind of typical learner mistake made while moving a term across the equals sign.
+// The numbers are stored in the history and never change; MistakeTable describes each kind.
 class Mistake : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +39,8 @@ public:
 
     MistakeType mistakeType() const { return m_mistakeType; }
     bool appliesTo(OperatorType type) const { return appliesTo(m_mistakeType, type); }
-    // Whether a mistake of this kind can be committed on an operator of that type.
+    // Whether a mistake of this kind can be committed on an operator of that type, as its
+    // row in MistakeTable says.
     static bool appliesTo(MistakeType mistake, OperatorType type);
 
 private:

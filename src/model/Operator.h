@@ -8,14 +8,16 @@
 class Operator : public Expression {
     Q_OBJECT
 public:
+    // Numbered as SolveStrategy::SolveType and the square kinds of Mistake are: square 5,
+    // square root 6. Nothing stores these numbers; the history stores the solve type.
     enum class OperatorType : qint32 {
         UNDEFINED = 0,
         ADD = 1,
         SUB = 2,
         MUL = 3,
         DIV = 4,
-        SQT = 5,
-        SQU = 6
+        SQU = 5,
+        SQT = 6
     };
     Q_ENUM(OperatorType)
 

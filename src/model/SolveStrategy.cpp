@@ -4,7 +4,8 @@
 #include <QMetaType>
 
 void SolveStrategy::setSolveTypeFromOperator(OperatorType type) {
-    // By name, not by number: SQT and SQU stand in opposite order in the two enumerations.
+    // A switch rather than a cast: an operator number outside the enumeration must leave
+    // the type as it was.
     switch (type) {
     case OperatorType::UNDEFINED:
         m_solveType = SolveType::UNDEFINED;
@@ -21,11 +22,11 @@ void SolveStrategy::setSolveTypeFromOperator(OperatorType type) {
     case OperatorType::DIV:
         m_solveType = SolveType::DIV;
         return;
-    case OperatorType::SQT:
-        m_solveType = SolveType::SQT;
-        return;
     case OperatorType::SQU:
         m_solveType = SolveType::SQU;
+        return;
+    case OperatorType::SQT:
+        m_solveType = SolveType::SQT;
         return;
     }
     // An unknown operator leaves the type as it was.

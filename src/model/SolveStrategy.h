@@ -12,7 +12,8 @@
 class SolveStrategy : public QObject {
     Q_OBJECT
 public:
-    // SQU and SQT are numbered the other way round than in OperatorType.
+    // The numbers are stored in the history. They are those of OperatorType, so a step's
+    // operator and its solve type read the same everywhere.
     enum class SolveType : qint32 {
         UNDEFINED = 0,
         ADD = 1,
@@ -27,7 +28,7 @@ public:
     SolveStrategy() = default;
 
     SolveType solveType() const { return m_solveType; }
-    // Converts by name; a value outside 0..6 leaves the type unchanged.
+    // The solve type of the same name; a value outside 0..6 leaves the type unchanged.
     void setSolveTypeFromOperator(OperatorType type);
     QSharedPointer<Variable> variable() const { return m_variable; }
     void setVariable(QSharedPointer<Variable> variable) { m_variable = std::move(variable); }
@@ -39,5 +40,9 @@ private:
     SolveType m_solveType = SolveType::UNDEFINED;
     QSharedPointer<Variable> m_variable;
 };
+
+static_assert(int(SolveStrategy::SolveType::SQU) == int(OperatorType::SQU) &&
+                  int(SolveStrategy::SolveType::SQT) == int(OperatorType::SQT),
+              "square and square root carry one numbering");
 
 Q_DECLARE_METATYPE(QSharedPointer<SolveStrategy>)

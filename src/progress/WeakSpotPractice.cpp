@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/WeakSpotPractice.h"
 
+#include "model/MistakeTable.h"
 #include "model/Operator.h"
 #include "model/RandomSource.h"
-
-#include <QMetaEnum>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +15,6 @@ namespace {
 constexpr int kMostSteps = 64;
 constexpr int kRecentBonus = 3 * kPlainWeight;
 
-QVector<MistakeType> everyKind() {
-    const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
-    QVector<MistakeType> all;
-    for (int i = 0; i < kinds.keyCount(); ++i) {
-        all.append(static_cast<MistakeType>(kinds.value(i)));
-    }
-    return all;
-}
-
 // The kinds that make a wrong candidate of the equation, on the operator the step undoes.
 QVector<MistakeType> mistakesOn(const QSharedPointer<Equation> &equation,
                                 const QSharedPointer<Variable> &unknown) {
@@ -35,10 +25,9 @@ QVector<MistakeType> mistakesOn(const QSharedPointer<Equation> &equation,
     if (op.isNull()) {
         return mistakes;
     }
-    static const QVector<MistakeType> kinds = everyKind();
-    for (const MistakeType kind : kinds) {
-        if (Mistake::appliesTo(kind, op->type()) && equation->clone()->solveWrong(unknown, kind)) {
-            mistakes.append(kind);
+    for (const MistakeTable::Row &row : MistakeTable::kRows) {
+        if (row.appliesTo == op->type() && equation->clone()->solveWrong(unknown, row.type)) {
+            mistakes.append(row.type);
         }
     }
     return mistakes;
@@ -81,11 +70,7 @@ double masteryOf(SolveType type, const QVector<HistoryStatistics::OperationMaste
 }
 
 QVector<int> mistakeWeights(const QVector<HistoryStatistics::MistakeCount> &recent) {
-    int largest = 0;
-    for (const MistakeType kind : everyKind()) {
-        largest = std::max(largest, static_cast<int>(kind));
-    }
-    QVector<int> weights(largest + 1, kPlainWeight);
+    QVector<int> weights(MistakeTable::kLargestValue + 1, kPlainWeight);
 
     qint64 total = 0;
     for (const HistoryStatistics::MistakeCount &mistake : recent) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/HistoryCsv.h"
 
-#include "model/Mistake.h"
+#include "model/MistakeTable.h"
 
 #include <QIODevice>
-#include <QMetaEnum>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,8 +37,8 @@ QString mistakeName(int mistake) {
     if (mistake == 0) {
         return QStringLiteral("none");
     }
-    const char *key = QMetaEnum::fromType<Mistake::MistakeType>().valueToKey(mistake);
-    return key ? QString::fromLatin1(key) : QString::number(mistake);
+    const MistakeTable::Row *row = MistakeTable::find(static_cast<MistakeType>(mistake));
+    return row ? QString::fromLatin1(row->name) : QString::number(mistake);
 }
 
 QString yesNo(int value) {

@@ -82,7 +82,7 @@ void TestMistakePool::appliesToEveryOperatorType_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("operatorType"); // the only type the kind applies to; -1 for none
 
-    const int add = 1, sub = 2, mul = 3, div = 4, sqt = 5, squ = 6, none = -1;
+    const int add = 1, sub = 2, mul = 3, div = 4, squ = 5, sqt = 6, none = -1;
     const QVector<QPair<int, int>> table = {
         {0, none}, {1, add},  {2, mul},  {3, sub},  {4, div},  {5, squ},   {6, sqt},  {7, sub},
         {8, div},  {9, add},  {10, mul}, {11, sub}, {12, div}, {13, add},  {14, sub}, {15, add},

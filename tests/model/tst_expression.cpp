@@ -70,10 +70,10 @@ void TestExpression::operatorTable_data() {
     QTest::newRow("MUL") << 3 << "MUL" << QString(QChar(0x0095)) << 4 << 1;
     QTest::newRow("DIV") << 4 << "DIV"
                          << "/" << 3 << 2;
-    QTest::newRow("SQT") << 5 << "SQT"
-                         << "SQRT" << 6 << 0;
-    QTest::newRow("SQU") << 6 << "SQU"
-                         << "^" << 5 << 0;
+    QTest::newRow("SQU") << 5 << "SQU"
+                         << "^" << 6 << 0;
+    QTest::newRow("SQT") << 6 << "SQT"
+                         << "SQRT" << 5 << 0;
     QTest::newRow("7") << 7 << unknown << unknown << 7 << 0;
     QTest::newRow("42") << 42 << unknown << unknown << 42 << 0;
     QTest::newRow("-1") << -1 << unknown << unknown << -1 << 0;

@@ -60,9 +60,10 @@ void TestSolve::solveTypeFromOperator_data() {
     QTest::newRow("SUB") << 2 << 2;
     QTest::newRow("MUL") << 3 << 3;
     QTest::newRow("DIV") << 4 << 4;
-    // The two enumerations number root and power the other way round.
-    QTest::newRow("SQT") << 5 << 6;
-    QTest::newRow("SQU") << 6 << 5;
+    // Square and root carry one numbering: the solve type the history stores is the
+    // operator's number.
+    QTest::newRow("SQU") << 5 << 5;
+    QTest::newRow("SQT") << 6 << 6;
 }
 
 void TestSolve::solveTypeFromOperator() {

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "TreeBuilder.h"
+#include "model/MistakeTable.h"
 
 #include <QMetaEnum>
 #include <QtTest>
@@ -16,6 +17,8 @@ using namespace TreeBuilder;
 namespace {
 
 using K = MistakeType;
+// The first number that is no mistake kind.
+constexpr int kBeyondTheKinds = MistakeTable::kLargestValue + 1;
 
 QString kindName(int kind) {
     const char *key = QMetaEnum::fromType<MistakeType>().valueToKey(kind);
@@ -283,17 +286,17 @@ void TestWrongSteps::dispatcherFailures_data() {
 
     // No generator: false, after the normalisation of both sides.
     fails("x+a=b", 0);
-    fails("x+a=b", 21);
+    fails("x+a=b", kBeyondTheKinds);
     fails("x+a=b", -1);
     fails("x-(a-b)=c/(d/e)", 0, {}, "(x+b)-a=(c*e)/d");
-    fails("(x/a)/b=c-(d-e)", 21, {}, "x/(a*b)=(c+e)-d");
+    fails("(x/a)/b=c-(d-e)", kBeyondTheKinds, {}, "x/(a*b)=(c+e)-d");
 }
 
 void TestWrongSteps::variableIsKnownByIdentity() {
     Letters l;
     const EqPtr source = l.equation("x+a=b");
     const VarPtr otherX = variable("x");
-    for (int kind = 0; kind <= 20; ++kind) {
+    for (int kind = 0; kind <= MistakeTable::kLargestValue; ++kind) {
         const EqPtr step = source->clone();
         QVERIFY(!step->solveWrong(otherX, static_cast<MistakeType>(kind)));
         QCOMPARE(step->toString(), source->toString());
@@ -381,8 +384,8 @@ void TestWrongSteps::everyKindOnRandomEquations() {
     int steps = 0;
     int applicableCalls = 0;
     int applicableMade = 0;
-    QVector<int> madePerKind(21, 0);
-    QVector<int> triedPerKind(21, 0);
+    QVector<int> madePerKind(kBeyondTheKinds, 0);
+    QVector<int> triedPerKind(kBeyondTheKinds, 0);
     int stepsWithWrong = 0;
 
     // Every line written is checked per call; none may reach the test log.
@@ -406,7 +409,7 @@ void TestWrongSteps::everyKindOnRandomEquations() {
 
             QStringList wrongTexts;
             QVector<int> wrongKinds;
-            for (int kind = -1; kind <= 21; ++kind) {
+            for (int kind = -1; kind <= kBeyondTheKinds; ++kind) {
                 const EqPtr step = current->clone();
                 messages->clear();
                 const bool made = step->solveWrong(x, static_cast<MistakeType>(kind));
@@ -414,7 +417,8 @@ void TestWrongSteps::everyKindOnRandomEquations() {
                 const QString context = QStringLiteral("%1 with %2 gives %3")
                                             .arg(currentText, kindName(kind), step->toString());
 
-                if (kind < 1 || kind > 20)
+                const bool isKind = MistakeTable::find(static_cast<MistakeType>(kind));
+                if (!isKind)
                     QVERIFY2(!made, qPrintable(context));
                 QCOMPARE(int(step->mistakeType()), made ? kind : 0);
                 const QString fault = structuralFault(current, step);
@@ -428,7 +432,7 @@ void TestWrongSteps::everyKindOnRandomEquations() {
                 QCOMPARE(current->toString(), currentText);
                 QCOMPARE(current->mistakeType(), K::UNDEFINED_MISTAKE);
 
-                if (kind < 1 || kind > 20 || !Mistake::appliesTo(MistakeType(kind), undone))
+                if (!isKind || !Mistake::appliesTo(MistakeType(kind), undone))
                     continue;
                 ++applicableCalls;
                 ++triedPerKind[kind];
@@ -470,9 +474,11 @@ void TestWrongSteps::everyKindOnRandomEquations() {
           "to the undone operator, %d made a candidate",
           equations, steps, stepsWithWrong, applicableCalls, applicableMade);
     QStringList perKind;
-    for (int kind = 1; kind <= 20; ++kind)
+    for (const MistakeTable::Row &row : MistakeTable::kRows) {
+        const int kind = int(row.type);
         perKind.append(
             QStringLiteral("%1 %2/%3").arg(kind).arg(madePerKind[kind]).arg(triedPerKind[kind]));
+    }
     qInfo("made/tried per kind: %s", qPrintable(perKind.join(QStringLiteral(", "))));
 }
 

@@ -332,7 +332,7 @@ void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices_data() {
     QTest::newRow("SUB") << 2 << QVector<int>{1, 3, 4};
     QTest::newRow("MUL") << 3 << QVector<int>{1, 2, 4};
     QTest::newRow("DIV") << 4 << QVector<int>{1, 2, 3};
-    QTest::newRow("SQU, not a choice") << 6 << QVector<int>{1, 2, 3, 4};
+    QTest::newRow("SQU, not a choice") << int(OperatorType::SQU) << QVector<int>{1, 2, 3, 4};
 }
 
 void TestGenerator::randomOperatorTypeChoosesFromTheRemainingChoices() {
