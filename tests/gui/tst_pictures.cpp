@@ -26,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 const char *const kWriteVariable = "PELOMAR_WRITE_PICTURES";
 // Anti-aliasing may shift a few edge pixels by a level or two; a formula, a mark or a button
