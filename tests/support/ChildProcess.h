@@ -65,8 +65,9 @@ public:
     // runtime folder is nobody's. Root reads and writes every file; a learner does not.
     void runAsNobodyWhenRoot();
 
-    // False when the child could not be started; finish() then says why.
+    // False when the child could not be started; startError() says why.
     bool start();
+    QString startError() const { return m_startError; }
     // Runs the events until the child's standard output holds `lines` whole lines, the child
     // has ended or `waitMs` have passed; whether it holds them.
     bool waitForLines(int lines, int waitMs);
