@@ -4,6 +4,7 @@
 #include "model/Operator.h"
 #include "model/Variable.h"
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtTest>
@@ -23,44 +23,31 @@ namespace {
 // so each case starts it as a learner would, with a command line of its own.
 const char *const kRunProgramEnv = "PELOMAR_TEST_RUN_PROGRAM";
 
-struct Run {
-    int exitCode = -100;
-    QString out;
-    QString err;
-};
-
 // The counters a learner has already earned, so that a start reads a sound score file.
 const char *const kSavedScores =
     "{\"triedSteps0\": \"3\", \"successfulSteps0\": \"2\", \"triedSteps1\": \"0\",\n"
     " \"successfulSteps1\": \"0\", \"triedSteps2\": \"0\", \"successfulSteps2\": \"0\"}\n";
 
-Run runProgram(const QStringList &arguments, const QProcessEnvironment &environment,
-               bool withScores = false) {
+// This executable as the program, with the given command line.
+ChildProcess programRun(const QStringList &arguments) {
+    ChildProcess program = ChildProcess::ofThisTest(arguments);
+    program.setVariable(QString::fromLatin1(kRunProgramEnv), QStringLiteral("1"));
+    return program;
+}
+
+// Runs the program in a fresh folder, with a sound score file in it or none.
+ChildProcess::Result runInFreshFolder(ChildProcess program, bool withScores = false) {
     ScopedWorkingDir dir;
     if (withScores) {
         QFile file(dir.filePath(QStringLiteral("score.json")));
         if (!file.open(QIODevice::WriteOnly) || file.write(kSavedScores) < 0) {
-            return {};
+            ChildProcess::Result none;
+            none.startError = QStringLiteral("the score file could not be written first");
+            return none;
         }
     }
-    QProcess process;
-    QProcessEnvironment env = environment;
-    env.insert(QString::fromLatin1(kRunProgramEnv), QStringLiteral("1"));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir.path());
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit) {
-        run.exitCode = process.exitCode();
-    }
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    program.setWorkingDirectory(dir.path());
+    return program.run();
 }
 } // namespace
 
@@ -108,30 +95,33 @@ void TestProgram::textOnlyRequests() {
     QFETCH(int, exitCode);
     QFETCH(QStringList, outContains);
     QFETCH(QStringList, errContains);
-    const Run run = runProgram(arguments, QProcessEnvironment::systemEnvironment());
-    QCOMPARE(run.exitCode, exitCode);
+    const ChildProcess::Result run = runInFreshFolder(programRun(arguments));
+    QVERIFY2(run.exitedWith(exitCode), qPrintable(run.describe()));
+    const QString out = run.outText();
+    const QString err = run.errText();
     for (const QString &part : outContains) {
-        QVERIFY2(run.out.contains(part), qPrintable(part + " not in:\n" + run.out));
+        QVERIFY2(out.contains(part), qPrintable(part + " not in:\n" + out));
     }
     for (const QString &part : errContains) {
-        QVERIFY2(run.err.contains(part), qPrintable(part + " not in:\n" + run.err));
+        QVERIFY2(err.contains(part), qPrintable(part + " not in:\n" + err));
     }
     // An error goes to standard error only; help and version print nothing else. No window
     // was opened, so no task was started and no score file was read.
     if (exitCode != 0) {
-        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QVERIFY2(out.isEmpty(), qPrintable(out));
     }
-    QVERIFY2(!run.err.contains("window shown"), qPrintable(run.err));
+    QVERIFY2(!err.contains("window shown"), qPrintable(err));
 }
 
 void TestProgram::helpAndVersionNeedNoDisplay() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const char *option : {"--help", "--version"}) {
-        const Run run = runProgram({QString::fromLatin1(option)}, environment);
-        QVERIFY2(run.exitCode == 0, qPrintable(QString::fromLatin1(option) + ": " + run.err));
+        ChildProcess program = programRun({QString::fromLatin1(option)});
+        program.removeVariable(QStringLiteral("DISPLAY"));
+        program.removeVariable(QStringLiteral("WAYLAND_DISPLAY"));
+        program.removeVariable(QStringLiteral("QT_QPA_PLATFORM"));
+        const ChildProcess::Result run = runInFreshFolder(std::move(program));
+        QVERIFY2(run.exitedWith(0),
+                 qPrintable(QString::fromLatin1(option) + ": " + run.describe()));
         QVERIFY(!run.out.isEmpty());
     }
 }
@@ -139,21 +129,21 @@ void TestProgram::helpAndVersionNeedNoDisplay() {
 void TestProgram::toolkitOptionsReachTheToolkit() {
     // -reverse lays the window out right to left; the program must neither reject it nor
     // see it. The run reports the layout direction once its window is up and then quits.
-    const Run reversed =
-        runProgram({QStringLiteral("-reverse")}, QProcessEnvironment::systemEnvironment());
-    QCOMPARE(reversed.exitCode, 0);
-    QVERIFY2(reversed.err.contains("window shown, right to left"), qPrintable(reversed.err));
+    const ChildProcess::Result reversed =
+        runInFreshFolder(programRun({QStringLiteral("-reverse")}));
+    QVERIFY2(reversed.exitedWith(0), qPrintable(reversed.describe()));
+    QVERIFY2(reversed.errText().contains("window shown, right to left"),
+             qPrintable(reversed.errText()));
 
-    const Run plain = runProgram({}, QProcessEnvironment::systemEnvironment());
-    QCOMPARE(plain.exitCode, 0);
-    QVERIFY2(plain.err.contains("window shown, left to right"), qPrintable(plain.err));
+    const ChildProcess::Result plain = runInFreshFolder(programRun({}));
+    QVERIFY2(plain.exitedWith(0), qPrintable(plain.describe()));
+    QVERIFY2(plain.errText().contains("window shown, left to right"), qPrintable(plain.errText()));
 
     // A toolkit option with a value, beside one of the program's own.
-    const Run platform = runProgram(
-        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")},
-        QProcessEnvironment::systemEnvironment());
-    QCOMPARE(platform.exitCode, 0);
-    QCOMPARE(platform.out, QStringLiteral("pelomar " PELOMAR_PROJECT_VERSION "\n"));
+    const ChildProcess::Result platform = runInFreshFolder(programRun(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}));
+    QVERIFY2(platform.exitedWith(0), qPrintable(platform.describe()));
+    QCOMPARE(platform.outText(), QStringLiteral("pelomar " PELOMAR_PROJECT_VERSION "\n"));
 }
 
 void TestProgram::startPrintsNothing_data() {
@@ -177,19 +167,19 @@ void TestProgram::startPrintsNothing() {
     QFETCH(QString, rules);
     QFETCH(QString, expected);
     const QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    environment.remove(QStringLiteral("LANGUAGE"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    ChildProcess program = programRun({});
+    program.setVariable(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    program.setVariable(QStringLiteral("LANG"), QStringLiteral("C"));
+    program.removeVariable(QStringLiteral("LANGUAGE"));
+    program.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    program.removeVariable(QStringLiteral("QT_LOGGING_RULES"));
     if (!rules.isEmpty()) {
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        program.setVariable(QStringLiteral("QT_LOGGING_RULES"), rules);
     }
-    const Run run = runProgram({}, environment, !firstStart);
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.err, expected);
-    QCOMPARE(run.out, QString());
+    const ChildProcess::Result run = runInFreshFolder(std::move(program), !firstStart);
+    QVERIFY2(run.exitedWith(0), qPrintable(run.describe()));
+    QCOMPARE(run.errText(), expected);
+    QCOMPARE(run.outText(), QString());
 }
 
 namespace {

@@ -2,13 +2,13 @@
 #include "app/Session.h"
 #include "play/Controller.h"
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtTest>
@@ -22,31 +22,20 @@ const char *const kBrokenDocument = "qrc:/no-such-document.qml";
 // An explanation text that every catalogue translates.
 const char *const kTranslatedText = "<p>That's wrong.</p>";
 
-struct BrokenRun {
-    int exitCode = -2;
-    QStringList errorLines;
-};
-
 // Runs this executable as the program on the broken document, from `workingDir` with the
 // given changes to the environment (an empty value removes the variable).
-BrokenRun runBroken(const QString &workingDir, const QHash<QString, QString> &changes = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
+ChildProcess::Result runBroken(const QString &workingDir,
+                               const QHash<QString, QString> &changes = {}) {
+    ChildProcess program = ChildProcess::ofThisTest();
+    program.setVariable(QString::fromLatin1(kRunBrokenEnv), QStringLiteral("1"));
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         if (it.value().isEmpty())
-            environment.remove(it.key());
+            program.removeVariable(it.key());
         else
-            environment.insert(it.key(), it.value());
+            program.setVariable(it.key(), it.value());
     }
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDir);
-    process.start(QCoreApplication::applicationFilePath(), QStringList());
-    BrokenRun run;
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.errorLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
-    return run;
+    program.setWorkingDirectory(workingDir);
+    return program.run();
 }
 } // namespace
 
@@ -72,7 +61,8 @@ void TestStartup::brokenDocumentExitsWithMinusOneAndLeavesScoresAlone() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(previous);
     }
-    QCOMPARE(runBroken(dir.path()).exitCode, 255); // -1 as the shell sees it
+    const ChildProcess::Result run = runBroken(dir.path());
+    QVERIFY2(run.exitedWith(255), qPrintable(run.describe())); // -1 as the shell sees it
 
     QFile file(dir.filePath("score.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -159,14 +149,14 @@ void TestStartup::missingCatalogueIsNoted() {
     QFETCH(QString, rules);
     QFETCH(QStringList, notes);
     ScopedWorkingDir dir;
-    const BrokenRun run = runBroken(dir.path(), {{"LC_ALL", locale},
-                                                 {"LANG", locale},
-                                                 {"LANGUAGE", QString()},
-                                                 {"QT_LOGGING_RULES", rules}});
+    const ChildProcess::Result run = runBroken(dir.path(), {{"LC_ALL", locale},
+                                                            {"LANG", locale},
+                                                            {"LANGUAGE", QString()},
+                                                            {"QT_LOGGING_RULES", rules}});
     // It reaches the document, which then fails to load.
-    QCOMPARE(run.exitCode, 255);
+    QVERIFY2(run.exitedWith(255), qPrintable(run.describe()));
     QStringList written;
-    for (const QString &line : run.errorLines) {
+    for (const QString &line : run.errText().split('\n')) {
         if (line.contains(QLatin1String("translator")))
             written << line;
     }

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+#include "ChildProcess.h"
 #include "ControllerTestAccess.h"
 #include "app/Session.h"
 #include "model/RandomSource.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -178,23 +178,20 @@ template <typename Test> int count(const QImage &image, const QRect &area, Test 
 // A dedicated X server with one screen of the given size, on a display number it picks.
 class XServer {
 public:
-    explicit XServer(const QSize &screen) {
-        const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"), size,
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (server.waitForReadyRead(20000))
-            display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
-    }
-    ~XServer() {
-        server.terminate();
-        server.waitForFinished(5000);
+    explicit XServer(const QSize &screen)
+        : server(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")}) {
+        if (server.start() && server.waitForLines(1, 20000))
+            display = QStringLiteral(":") + QString::fromLatin1(server.output()).trimmed();
     }
     QString display;
 
 private:
-    QProcess server;
+    // Ends the server with the case.
+    ChildProcess server;
 };
 } // namespace
 
@@ -255,28 +252,22 @@ void tst_WindowFit::wholeWindow() {
     XServer x(screen);
     QVERIFY2(!x.display.isEmpty(), "Xvfb did not start");
     QTemporaryDir out;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display);
-    env.insert(QString::fromLatin1(kWindowSide), out.path());
-    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
-    env.insert(scaleVariable, scale);
-    env.insert(QStringLiteral("LANG"), language);
-    env.insert(QStringLiteral("LC_ALL"), language);
+    ChildProcess side = ChildProcess::ofThisTest();
+    side.setVariable(QStringLiteral("DISPLAY"), x.display);
+    side.setVariable(QString::fromLatin1(kWindowSide), out.path());
+    side.removeVariable(QStringLiteral("QT_SCALE_FACTOR"));
+    side.removeVariable(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    side.setVariable(scaleVariable, scale);
+    side.setVariable(QStringLiteral("LANG"), language);
+    side.setVariable(QStringLiteral("LC_ALL"), language);
     if (resizeTo.isValid()) {
-        env.insert(QStringLiteral("PELOMAR_WINDOWFIT_W"), QString::number(resizeTo.width()));
-        env.insert(QStringLiteral("PELOMAR_WINDOWFIT_H"), QString::number(resizeTo.height()));
+        side.setVariable(QStringLiteral("PELOMAR_WINDOWFIT_W"), QString::number(resizeTo.width()));
+        side.setVariable(QStringLiteral("PELOMAR_WINDOWFIT_H"), QString::number(resizeTo.height()));
     }
-    QProcess side;
-    side.setProcessEnvironment(env);
-    side.setProcessChannelMode(QProcess::MergedChannels);
-    side.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(side.waitForFinished(60000));
-    const QString sideOutput = QString::fromLocal8Bit(side.readAll());
-    QVERIFY2(
-        side.exitCode() == 0,
-        qPrintable(
-            QStringLiteral("window side failed with %1: %2").arg(side.exitCode()).arg(sideOutput)));
+    const ChildProcess::Result run = side.run();
+    const QString sideOutput = run.outText() + run.errText();
+    QVERIFY2(run.exitedWith(0),
+             qPrintable(QStringLiteral("window side failed: %1").arg(run.describe())));
     // Warnings of the program's documents would show here.
     QVERIFY2(!sideOutput.contains(QLatin1String("qrc:/")), qPrintable(sideOutput));
 

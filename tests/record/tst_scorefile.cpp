@@ -10,9 +10,6 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using Counters = QHash<int, int>;
 Q_DECLARE_METATYPE(Counters)
 Q_DECLARE_METATYPE(ScoreFile::Reading)
@@ -194,20 +191,10 @@ void TestScoreFile::sumsSaturate() {
 }
 
 namespace {
-// Root may write into any folder, so as root the write runs in a child process that has
-// dropped to the unprivileged "nobody" user first. True when the write reported success.
+// Root may write into any folder, so as root the write runs as the unprivileged "nobody".
+// True when the write reported success.
 bool writeWithoutRoot(const QString &path, const QByteArray &content) {
-    if (geteuid() != 0) {
-        return ScoreFile::write(path, content);
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped && ScoreFile::write(path, content) ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return asLearner([&] { return ScoreFile::write(path, content) ? 0 : 1; }) == 0;
 }
 
 QByteArray contentOf(const QString &path) {

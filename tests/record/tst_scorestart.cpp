@@ -6,6 +6,7 @@
 #include "play/Controller.h"
 #include "record/ScoreFile.h"
 
+#include "ChildProcess.h"
 #include "ControllerTestAccess.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,7 +37,6 @@ const CounterList kZeros{0, 0, 0, 0, 0, 0, 0, 0};
 
 // The child: start the program in the working folder, print the counters it holds, quit.
 int startUpAndReport(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     Session session;
     if (!session.controller()) {
@@ -158,10 +157,9 @@ void TestScoreStart::kindsAndContents() {
         QVERIFY(QDir(dir.path()).mkdir("score.json"));
     }
 
-    QProcess program;
+    ChildProcess program = ChildProcess::ofThisTest({kStartUp});
     program.setWorkingDirectory(dir.path());
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    const QString self = QCoreApplication::applicationFilePath();
+    program.setVariable("QT_QPA_PLATFORM", "offscreen");
     if (kind == "unreadable") {
         QVERIFY(QFile::setPermissions(score, QFileDevice::WriteOwner));
         if (root) {
@@ -170,24 +168,15 @@ void TestScoreStart::kindsAndContents() {
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                               QFileDevice::WriteOther | QFileDevice::ExeOther));
-            program.start("setpriv",
-                          {"--reuid=65534", "--regid=65534", "--clear-groups", self, kStartUp});
+            program.runAsNobodyWhenRoot();
         }
     }
-    if (program.state() == QProcess::NotRunning) {
-        program.start(self, {kStartUp});
-    }
-    // A FIFO with no writer would block a plain read forever.
-    const bool finished = program.waitForFinished(60000);
-    if (!finished) {
-        program.kill();
-        program.waitForFinished();
-    }
-    const QString messages = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(finished, "the start-up did not finish");
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-             qPrintable(messages));
-    const QByteArray output = program.readAllStandardOutput();
+    // A FIFO with no writer would block a plain read forever: the time limit ends that.
+    const ChildProcess::Result run = program.run();
+    const QString messages = run.errText();
+    QVERIFY2(run.ending != ChildProcess::Result::Ending::TimedOut, "the start-up did not finish");
+    QVERIFY2(run.exitedWith(0), qPrintable(run.describe()));
+    const QByteArray output = run.out;
     const int at = output.indexOf("counters ");
     QVERIFY2(at >= 0, output.constData());
     CounterList shown;

@@ -5,9 +5,10 @@
 #include "record/HistoryDatabase.h"
 #include "record/ScoreFolder.h"
 
+#include "ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -125,28 +126,21 @@ void TestKillHistory::killedRecorderLeavesAWholeHistory() {
     int midStream = 0;
     int unreported = 0;
     for (int round = 0; round < rounds; ++round) {
-        QProcess recorder;
-        recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        recorder.start(QCoreApplication::applicationFilePath(), {kLoop, dir.path()});
-        QVERIFY2(recorder.waitForStarted(), qPrintable(recorder.errorString()));
-        QByteArray output;
-        while (!output.contains('\n') && recorder.waitForReadyRead(10000)) {
-            output += recorder.readAllStandardOutput();
-        }
-        QVERIFY2(output.startsWith("ready\n"), output.constData());
+        ChildProcess recorder = ChildProcess::ofThisTest({kLoop, dir.path()});
+        QVERIFY2(recorder.start(), qPrintable(recorder.startError()));
+        recorder.waitForLines(1, 10000);
+        QVERIFY2(recorder.output().startsWith("ready\n"), recorder.output().constData());
         // After 0 to 4 reported answers, then up to 3 ms more (a few dozen answers).
         const int awaited = int(random.bounded(5));
-        while (output.count('\n') - 1 < awaited && recorder.waitForReadyRead(10000)) {
-            output += recorder.readAllStandardOutput();
-        }
+        recorder.waitForLines(1 + awaited, 10000);
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(3000)));
         recorder.kill();
-        QVERIFY(recorder.waitForFinished(5000));
-        QVERIFY2(recorder.exitStatus() == QProcess::CrashExit,
-                 qPrintable(QStringLiteral("the recorder stopped by itself with %1 in round %2")
-                                .arg(recorder.exitCode())
-                                .arg(round)));
-        output += recorder.readAllStandardOutput();
+        const ChildProcess::Result run = recorder.finish();
+        QVERIFY2(run.signalled(),
+                 qPrintable(QStringLiteral("the recorder stopped by itself in round %1: %2")
+                                .arg(round)
+                                .arg(run.describe())));
+        const QByteArray output = run.out;
         int reported = recorded;
         for (const QByteArray &line : output.mid(int(qstrlen("ready\n"))).split('\n')) {
             if (!line.isEmpty()) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChildProcess.h"
 #include "SaveLoop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -23,14 +23,12 @@ private slots:
 };
 
 namespace {
-QString saverProgram(QStringList &arguments, const QString &folder) {
+ChildProcess saverProcess(const QString &folder) {
 #ifdef PELOMAR_SAVELOOP_PATH
-    arguments = QStringList{folder};
-    return QStringLiteral(PELOMAR_SAVELOOP_PATH);
+    return ChildProcess(QStringLiteral(PELOMAR_SAVELOOP_PATH), {folder});
 #else
     // Without the separate helper the test program saves in a loop itself.
-    arguments = QStringList{QStringLiteral("--save-loop"), folder};
-    return QCoreApplication::applicationFilePath();
+    return ChildProcess::ofThisTest({QStringLiteral("--save-loop"), folder});
 #endif
 }
 
@@ -69,33 +67,24 @@ void TestKillSave::killedSaverLeavesAWholeFile() {
     int unreported = 0; // rounds whose last save was complete but not yet reported
     long long totalSaves = 0;
     for (int round = 0; round < rounds; ++round) {
-        QStringList arguments;
-        const QString program = saverProgram(arguments, dir.path());
-        QProcess saver;
-        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        saver.start(program, arguments);
-        QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
-        QByteArray output;
-        while (!output.contains('\n') && saver.waitForReadyRead(10000)) {
-            output += saver.readAllStandardOutput();
-        }
-        QVERIFY2(output.startsWith("ready\n"), output.constData());
+        ChildProcess saver = saverProcess(dir.path());
+        QVERIFY2(saver.start(), qPrintable(saver.startError()));
+        saver.waitForLines(1, 10000);
+        QVERIFY2(saver.output().startsWith("ready\n"), saver.output().constData());
         // After 0 to 4 reported saves, then up to 8 ms more (about one save, with its lock and
         // fsync): some kills land before the first save, most in the middle of the stream, on a
         // fast machine as on a slow or busy one.
         const int awaited = int(random.bounded(5));
-        while (output.count('\n') - 1 < awaited && saver.waitForReadyRead(10000)) {
-            output += saver.readAllStandardOutput();
-        }
+        saver.waitForLines(1 + awaited, 10000);
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(8000)));
         saver.kill();
-        QVERIFY(saver.waitForFinished(5000));
-        QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
-                 qPrintable(QStringLiteral("the saver stopped by itself with %1 in round %2")
-                                .arg(saver.exitCode())
-                                .arg(round)));
+        const ChildProcess::Result run = saver.finish();
+        QVERIFY2(run.signalled(),
+                 qPrintable(QStringLiteral("the saver stopped by itself in round %1: %2")
+                                .arg(round)
+                                .arg(run.describe())));
 
-        output += saver.readAllStandardOutput();
+        const QByteArray output = run.out;
         const QList<QByteArray> lines = output.mid(int(qstrlen("ready\n"))).split('\n');
         int reported = saved;
         for (const QByteArray &line : lines) {

@@ -2,6 +2,7 @@
 #include "play/Controller.h"
 #include "record/ScoreFile.h"
 
+#include "ChildProcess.h"
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -426,7 +426,8 @@ void TestSaveFaults::folderWithAVeryLongAndOddName() {
     QVERIFY(QDir::setCurrent(previous));
     QCOMPARE(QFile::exists("/score.json"), false);
     // QDir cannot remove what lies deeper than one call reaches; rm walks down folder by folder.
-    QCOMPARE(QProcess::execute("rm", {"-rf", top.path()}), 0);
+    const ChildProcess::Result removed = ChildProcess("rm", {"-rf", top.path()}).run();
+    QVERIFY2(removed.exitedWith(0), qPrintable(removed.describe()));
 }
 
 void TestSaveFaults::scoreFileAsALinkToAFileElsewhere() {

@@ -4,19 +4,18 @@
 #include "play/Controller.h"
 #include "record/ScoreFile.h"
 
+#include "ChildProcess.h"
 #include "ControllerTestAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -70,24 +69,23 @@ void TestTwoWindows::programsInOneFolderAddUp() {
             "successfulSteps1":"3","triedSteps2":"100","successfulSteps2":"60"})");
     }
 
-    std::vector<std::unique_ptr<QProcess>> programs;
+    std::vector<ChildProcess> programs;
     for (int i = 0; i < kPrograms; ++i) {
-        programs.push_back(std::make_unique<QProcess>());
-        programs.back()->setWorkingDirectory(dir.path());
-        programs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        programs.back()->start(
-            QCoreApplication::applicationFilePath(),
-            {kAnswer, QString::number(kAnswersEach), QString::number(2 + i % 2)});
+        programs.push_back(ChildProcess::ofThisTest(
+            {kAnswer, QString::number(kAnswersEach), QString::number(2 + i % 2)}));
+        programs.back().setWorkingDirectory(dir.path());
+        programs.back().setTimeLimit(300000);
+    }
+    for (ChildProcess &program : programs) {
+        QVERIFY2(program.start(), qPrintable(program.startError()));
     }
     // Programs 0 and 2 answer at Hard, program 1 at Expert.
     int tried[4] = {};
     int successful[4] = {};
     for (int i = 0; i < kPrograms; ++i) {
-        auto &program = programs.at(size_t(i));
-        QVERIFY(program->waitForFinished(300000));
-        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program->exitCode(), 0);
-        const QList<QByteArray> words = program->readAllStandardOutput().trimmed().split(' ');
+        const ChildProcess::Result run = programs.at(size_t(i)).finish();
+        QVERIFY2(run.exitedWith(0), qPrintable(run.describe()));
+        const QList<QByteArray> words = run.out.trimmed().split(' ');
         QCOMPARE(words.size(), 3);
         QCOMPARE(words.at(1).toInt(), kAnswersEach);
         tried[2 + i % 2] += words.at(1).toInt();

@@ -4,10 +4,10 @@
 // English source texts with en_US, each catalogue's translations with its own. Names and
 // the few school words a dictionary lacks are in words/common.txt and words/<language>.txt.
 
+#include "ChildProcess.h"
 #include "TsCatalogue.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -78,23 +78,19 @@ QStringList TestSpelling::misspelled(const QString &dictionary, const QString &l
         return {};
     }
 
-    QProcess process;
-    process.start(hunspell,
-                  {QStringLiteral("-i"), QStringLiteral("utf-8"), QStringLiteral("-d"), dictionary,
-                   QStringLiteral("-p"), words.fileName(), QStringLiteral("-l")});
+    ChildProcess process(hunspell, {QStringLiteral("-i"), QStringLiteral("utf-8"),
+                                    QStringLiteral("-d"), dictionary, QStringLiteral("-p"),
+                                    words.fileName(), QStringLiteral("-l")});
     QStringList lines;
     for (const QString &text : texts)
         lines.append(readableText(text));
-    process.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        QTest::qFail(
-            qPrintable("hunspell failed: " + QString::fromUtf8(process.readAllStandardError())),
-            __FILE__, __LINE__);
+    process.setInput((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    const ChildProcess::Result run = process.run();
+    if (!run.exitedWith(0)) {
+        QTest::qFail(qPrintable("hunspell failed: " + run.describe()), __FILE__, __LINE__);
         return {};
     }
-    QStringList unknown = QString::fromUtf8(process.readAllStandardOutput())
-                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList unknown = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     unknown.removeDuplicates();
     return unknown;
 }
