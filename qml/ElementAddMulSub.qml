@@ -10,6 +10,7 @@ Rectangle {
     height: childrenRect.height
 
     property string operator: "+"
+    property color signColor: "blue"
     property real midWidth: 20
 
     Row {
@@ -27,9 +28,9 @@ Rectangle {
         Text {
             id: operatorText
             text: root.operator
-            font.family: myCurrentFont.name
+            font.family: formulaFontFamily
             font.pixelSize: 25
-            color: "blue"
+            color: root.signColor
             width: root.midWidth
             height: implicitHeight
             y: (Math.max(leftLoader.height, rightLoader.height) - height) / 2

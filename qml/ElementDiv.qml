@@ -10,6 +10,8 @@ Rectangle {
     height: childrenRect.height
 
     property real middleHeight: 9
+    property color barColor: "blue"
+    onBarColorChanged: lineCanvas.requestPaint()
 
     Column {
         x: 0
@@ -47,7 +49,7 @@ Rectangle {
 
                 ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
                 ctx.lineWidth = 1;
-                ctx.strokeStyle = "blue";
+                ctx.strokeStyle = root.barColor;
                 ctx.beginPath();
                 ctx.moveTo(0, root.middleHeight / 2);
                 ctx.lineTo(width, root.middleHeight / 2);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/EquationRenderer.h"
 
+#include "formula/ElementComponents.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariant>
@@ -72,7 +75,12 @@ const char *markProperty(const char *kind, int index) {
 EquationRenderer::EquationRenderer(QQmlEngine *engine, QQuickItem *stepRepeater,
                                    QQuickItem *choiceOfFour, QQuickItem *solvedRepeater)
     : engine(engine), stepRepeater(stepRepeater), choiceOfFour(choiceOfFour),
-      solvedRepeater(solvedRepeater) {}
+      solvedRepeater(solvedRepeater) {
+    // The element documents take the font from their context, as in a formula item.
+    if (engine)
+        engine->rootContext()->setContextProperty(QStringLiteral("formulaFontFamily"),
+                                                  ElementComponents::fontFamily());
+}
 
 EquationRenderer::~EquationRenderer() {
     // Loaders watch their source component through a guard, so items still on screen
