@@ -15,7 +15,7 @@ declare -A allowed=(
     [formula]="model formula"
     [record]="model record"
     [progress]="model explain record progress"
-    [play]="model explain formula record progress play"
+    [play]="model explain record progress play"
     [app]="model explain formula record progress play app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)
