@@ -13,11 +13,13 @@ Rectangle {
     property color signColor: "blue"
     property real midWidth: 20
 
+    // The holders of the operands (found by object name): the formula item puts the element of
+    // each operand in, and they take its size.
     Row {
         width: leftLoader.width + operatorText.width + rightLoader.width
         height: Math.max(leftLoader.height, rightLoader.height)
 
-        Loader {
+        Item {
             id: leftLoader
             objectName: "leftLoader"
             width: childrenRect.width
@@ -38,7 +40,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
 
-        Loader {
+        Item {
             id: rightLoader
             objectName: "rightLoader"
             width: childrenRect.width

@@ -53,11 +53,15 @@ Rectangle {
             ctx.stroke();
         }
 
-        Loader {
+        // The holder of the content (found by object name): the formula item puts its element
+        // in, and it takes its size.
+        Item {
             id: contentLoader
             objectName: "contentLoader"
             x: rootCanvas.bracketWidth
             y: 0
+            width: childrenRect.width
+            height: childrenRect.height
         }
     }
 }

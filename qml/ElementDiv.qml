@@ -13,18 +13,19 @@ Rectangle {
     property color barColor: "blue"
     onBarColorChanged: lineCanvas.requestPaint()
 
+    // The holders of the operands (found by object name): the formula item puts the element of
+    // each operand in, and they take its size.
     Column {
         x: 0
         width: childrenRect.width
         height: childrenRect.height
 
-        Loader {
+        Item {
             id: topLoader
             objectName: "topLoader"
             width: childrenRect.width
             height: childrenRect.height
             x: width > bottomLoader.width ? 0 : (bottomLoader.width - width) / 2
-            onSourceComponentChanged: lineCanvas.requestPaint()
         }
 
         Canvas {
@@ -57,13 +58,12 @@ Rectangle {
             }
         }
 
-        Loader {
+        Item {
             id: bottomLoader
             objectName: "bottomLoader"
             width: childrenRect.width
             height: childrenRect.height
             x: width > topLoader.width ? 0 : (topLoader.width - width) / 2
-            onSourceComponentChanged: lineCanvas.requestPaint()
         }
     }
 }

@@ -59,11 +59,15 @@ Rectangle {
             verticalAlignment: Text.AlignTop
         }
 
-        Loader {
+        // The holder of the radicand (found by object name): the formula item puts its element
+        // in, and it takes its size.
+        Item {
             id: rootLoader
             objectName: "rootLoader"
             x: root.graphLeftWidth + root.graphLeftWidth / 2
             y: root.graphTopHeight
+            width: childrenRect.width
+            height: childrenRect.height
         }
     }
 }

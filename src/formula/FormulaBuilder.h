@@ -10,13 +10,19 @@
 #include <QColor>
 #include <QSharedPointer>
 
+#include <memory>
+
 class QQuickItem;
 
 // Builds the element items that draw one equation: an operator element for the relation, and
-// below it one element per node, loaded into the child loaders of the element above. Brackets
-// go where the order of operations needs them; letters are blue, the variable red, and the
+// below it one element per node, in the operand holders of the element above. Brackets go
+// where the order of operations needs them; letters are blue, the variable red, and the
 // highlighted node with all below it (its letters, numbers, signs, bars and brackets) in the
 // highlight colour, the variable staying red.
+//
+// Each element is made complete with its own values and its operands inside before it is put
+// into the one above: it lays out its texts once, and a change inside never goes beyond the
+// element that is being built.
 class FormulaBuilder {
 public:
     FormulaBuilder(ElementComponents *components, const Variable *variable,
@@ -28,18 +34,12 @@ public:
 
 private:
     using Element = ElementComponents::Element;
+    using ItemPtr = std::unique_ptr<QQuickItem>;
 
-    QQuickItem *load(QQuickItem *loader, Element element);
-    void drawExpression(const QSharedPointer<Expression> &expression, QQuickItem *loader,
-                        OperatorType parentType, bool isLeft, const QColor &highlight);
-    QQuickItem *bracketsIfNeeded(QQuickItem *loader, OperatorType type, OperatorType parentType,
-                                 bool isLeft, const QColor &highlight);
-    void drawConstant(const Constant &constant, QQuickItem *loader, const QColor &highlight);
-    void drawVariable(const Variable &variable, QQuickItem *loader, const QColor &highlight);
-    void drawBinary(const Operator &op, QQuickItem *loader, const QColor &highlight);
-    void drawFraction(const Operator &op, QQuickItem *loader, const QColor &highlight);
-    void drawRoot(const Operator &op, QQuickItem *loader, const QColor &highlight);
-    void drawPower(const Operator &op, QQuickItem *loader, const QColor &highlight);
+    template <typename Init> ItemPtr make(Element element, Init &&init);
+    ItemPtr draw(const QSharedPointer<Expression> &expression, OperatorType parentType, bool isLeft,
+                 const QColor &inherited);
+    ItemPtr drawOperator(const Operator &op, const QColor &highlight);
 
     ElementComponents *m_components;
     const Variable *m_variable;

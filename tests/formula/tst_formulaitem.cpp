@@ -63,9 +63,9 @@ import QtQuick 2.9
 Text {}
 )";
 
-QQuickItem *itemOf(QQuickItem *loader) {
-    return loader ? qobject_cast<QQuickItem *>(loader->property("item").value<QObject *>())
-                  : nullptr;
+// The element an operand holder of an element holds.
+QQuickItem *itemOf(QQuickItem *holder) {
+    return holder ? holder->childItems().value(0) : nullptr;
 }
 
 QString documentOf(QQuickItem *item) {
@@ -93,9 +93,9 @@ QString colourNote(const QColor &colour, const QColor &plain) {
 
 QString describe(QQuickItem *element);
 
-// What a loader shows; "-" for an empty one.
-QString describeLoader(QQuickItem *loader) {
-    QQuickItem *item = itemOf(loader);
+// What an operand holder shows; "-" for an empty one.
+QString describeHolder(QQuickItem *holder) {
+    QQuickItem *item = itemOf(holder);
     return item ? describe(item) : QStringLiteral("-");
 }
 
@@ -112,24 +112,24 @@ QString describe(QQuickItem *item) {
             op = QStringLiteral("·");
         op += colourNote(item->property("signColor").value<QColor>(), blue);
         return QStringLiteral("[%1 %2 %3]")
-            .arg(describeLoader(child(item, "leftLoader")), op,
-                 describeLoader(child(item, "rightLoader")));
+            .arg(describeHolder(child(item, "leftLoader")), op,
+                 describeHolder(child(item, "rightLoader")));
     }
     if (document == QLatin1String("ElementDiv.qml"))
         return QStringLiteral("{%1 /%2 %3}")
-            .arg(describeLoader(child(item, "topLoader")),
+            .arg(describeHolder(child(item, "topLoader")),
                  colourNote(item->property("barColor").value<QColor>(), blue),
-                 describeLoader(child(item, "bottomLoader")));
+                 describeHolder(child(item, "bottomLoader")));
     if (document == QLatin1String("ElementRoot.qml"))
         return QStringLiteral("sqrt%1{%2}")
             .arg(colourNote(item->property("signColor").value<QColor>(), blue),
-                 describeLoader(child(item, "rootLoader")));
+                 describeHolder(child(item, "rootLoader")));
     if (document == QLatin1String("ElementPow.qml"))
         return QStringLiteral("{%1}^{%2}")
-            .arg(describeLoader(child(item, "bottomLoader")),
-                 describeLoader(child(item, "topLoader")));
+            .arg(describeHolder(child(item, "bottomLoader")),
+                 describeHolder(child(item, "topLoader")));
     if (document == QLatin1String("ElementBrackets.qml"))
-        return QStringLiteral("(%1)").arg(describeLoader(child(item, "contentLoader"))) +
+        return QStringLiteral("(%1)").arg(describeHolder(child(item, "contentLoader"))) +
                colourNote(item->property("bracketColor").value<QColor>(), blue);
     if (document == QLatin1String("ElementConstant.qml"))
         return item->property("text").toString() +
@@ -205,7 +205,6 @@ void installObjectHooks() {
     qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
 }
 
-// Deleting an element deletes its loaders, which schedule their own items in turn.
 void flushDeletions() {
     for (int round = 0; round < 100; ++round) {
         const long before = liveObjects();
@@ -216,14 +215,9 @@ void flushDeletions() {
     }
 }
 
-// Lets positioners lay out and canvases paint: a new canvas asks for its first paint
-// through the event queue, and a grab polishes, syncs and renders the scene at once,
-// whatever render loop runs.
+// Lets positioners lay out, canvases paint and replaced drawings go.
 void settle(QQuickWindow *window) {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-    }
+    TestUi::settle(window);
     flushDeletions();
 }
 
@@ -882,15 +876,15 @@ void tst_FormulaItem::elementGeometry() {
     // a + b/c: the row is as high as the fraction, "a" and the sign centred on it.
     {
         QQuickItem *sum = itemOf(child(rows[0], "leftLoader"));
-        QQuickItem *aLoader = child(sum, "leftLoader");
-        QQuickItem *fractionLoader = child(sum, "rightLoader");
-        QQuickItem *fraction = itemOf(fractionLoader);
+        QQuickItem *aHolder = child(sum, "leftLoader");
+        QQuickItem *fractionHolder = child(sum, "rightLoader");
+        QQuickItem *fraction = itemOf(fractionHolder);
         QVERIFY(fraction);
-        QVERIFY(fraction->height() > aLoader->height());
+        QVERIFY(fraction->height() > aHolder->height());
         QCOMPARE(sum->height(), fraction->height());
-        QCOMPARE(aLoader->y(), (fraction->height() - aLoader->height()) / 2);
-        QCOMPARE(fractionLoader->y(), 0.0);
-        QCOMPARE(sum->width(), aLoader->width() + 20 + fractionLoader->width());
+        QCOMPARE(aHolder->y(), (fraction->height() - aHolder->height()) / 2);
+        QCOMPARE(fractionHolder->y(), 0.0);
+        QCOMPARE(sum->width(), aHolder->width() + 20 + fractionHolder->width());
         // The fraction: numerator, 9-pixel bar, denominator.
         QQuickItem *top = child(fraction, "topLoader");
         QQuickItem *bottom = child(fraction, "bottomLoader");
@@ -951,8 +945,10 @@ void tst_FormulaItem::manyRedrawsKeepTheTreeAndTheComponentsFlat() {
     drawAll(second);
     settle(window.get());
     collectAll(engine.get());
-    const QString firstDrawing = describeFormula(items.last());
+    // Counted before the drawing is described: that makes the QML context objects of its
+    // elements, which exist only when asked for.
     const long objectsAfterFirst = liveDrawingObjects();
+    const QString firstDrawing = describeFormula(items.last());
     const QSet<QQmlComponent *> components = liveComponents();
 
     for (int round = 0; round < 300; ++round) {
