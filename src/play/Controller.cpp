@@ -113,7 +113,6 @@ void Controller::startANewTask() {
     }));
 
     m_stepModel.startTask(steps.first(), unknownVariable);
-    m_choiceModel.clearMarks();
     prepareChoices();
 }
 

@@ -31,7 +31,7 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
     QFETCH(int, leftDepth);
     QFETCH(int, rightDepth);
     ScopedWorkingDir dir;
-    Controller controller(nullptr); // no window: the renderer draws nowhere
+    Controller controller; // no window: the models hold what it would show
     RandomSource::seed(4711);
 
     constexpr int kTasks = 2000;

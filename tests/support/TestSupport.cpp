@@ -101,11 +101,11 @@ QQuickItem *TestUi::findItem(QQuickWindow *window, const QString &objectName) {
 
 QQuickItem *TestUi::stepRow(QQuickWindow *window, int index) {
     QQuickItem *repeater = findItem(window, QStringLiteral("stepRepeater"));
-    QQuickItem *loader = nullptr;
+    QQuickItem *row = nullptr;
     if (repeater)
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
                                   Q_ARG(int, index));
-    return loader;
+    return row;
 }
 
 namespace {
