@@ -53,8 +53,10 @@ void FormulaItem::registerType() {
         return;
     registered = true;
     qRegisterMetaType<QSharedPointer<Equation>>("QSharedPointer<Equation>");
+    // Also the one of the leaves: without a meta-object of their own, their shared pointers
+    // are registered under this name.
     qRegisterMetaType<QSharedPointer<Expression>>("QSharedPointer<Expression>");
-    qRegisterMetaType<QSharedPointer<Variable>>();
+    qRegisterMetaType<QSharedPointer<Operator>>("QSharedPointer<Operator>");
     qmlRegisterType<FormulaItem>("Pelomar", 1, 0, "FormulaItem");
 }
 
