@@ -29,33 +29,26 @@
 namespace {
 using Access = ControllerTestAccess;
 
-// The loaders of the four answer buttons, as the renderer reaches them.
-QList<QQuickItem *> answerLoaders(QQuickWindow *window) {
-    QList<QQuickItem *> loaders;
-    QQuickItem *choices = window->findChild<QQuickItem *>(QStringLiteral("choiceOfFour"));
-    for (const char *name : {"eq0Loader", "eq1Loader", "eq2Loader", "eq3Loader"}) {
-        loaders.append(choices
-                           ? qobject_cast<QQuickItem *>(choices->property(name).value<QObject *>())
-                           : nullptr);
+// The four answer buttons.
+QList<QQuickItem *> answerButtons(QQuickWindow *window) {
+    QList<QQuickItem *> buttons;
+    for (int i = 0; i < 4; ++i) {
+        buttons.append(TestUi::findItem(window, QStringLiteral("button%1").arg(i)));
     }
-    return loaders;
+    return buttons;
 }
 
-// The items the renderer made for the step rows and the candidates now on display.
+// The items drawn for the step rows and for the candidates now on display.
 int drawnItems(QQuickWindow *window) {
     int count = 0;
-    QQuickItem *rows = window->findChild<QQuickItem *>(QStringLiteral("stepRepeater"));
-    if (rows) {
-        const int n = rows->property("count").toInt();
-        for (int i = 0; i < n; ++i) {
-            QQuickItem *row = nullptr;
-            QMetaObject::invokeMethod(rows, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
-                                      Q_ARG(int, i));
-            count += Bench::countDescendants(row);
-        }
+    QQuickItem *repeater = TestUi::findItem(window, QStringLiteral("stepRepeater"));
+    const int rows = repeater ? repeater->property("count").toInt() : 0;
+    for (int i = 0; i < rows; ++i) {
+        count += Bench::countDescendants(TestUi::stepRow(window, i));
     }
-    for (QQuickItem *loader : answerLoaders(window)) {
-        count += Bench::countDescendants(loader);
+    for (QQuickItem *button : answerButtons(window)) {
+        count += Bench::countDescendants(
+            button ? button->findChild<QQuickItem *>(QStringLiteral("formula")) : nullptr);
     }
     return count;
 }
@@ -63,8 +56,7 @@ int drawnItems(QQuickWindow *window) {
 // Hides the three shadows drawn beneath the face of each answer button.
 int hideAnswerButtonShadows(QQuickWindow *window) {
     int hidden = 0;
-    for (QQuickItem *loader : answerLoaders(window)) {
-        QQuickItem *button = loader ? loader->parentItem() : nullptr;
+    for (QQuickItem *button : answerButtons(window)) {
         auto *background =
             button ? qobject_cast<QQuickItem *>(button->property("background").value<QObject *>())
                    : nullptr;

@@ -62,7 +62,7 @@ ScrollView {
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 text: "<p>" + qsTranslate("main", "This program uses Qt version ")
-                      + (typeof Controller !== "undefined" ? Controller.qtVersion : "") + ".</p>"
+                      + Controller.qtVersion + ".</p>"
             }
             Text {
                 width: scrollViewDialog.width - 15

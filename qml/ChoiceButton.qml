@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 import QtQuick.Controls 2.4
+import Pelomar 1.0
 
-// One answer button: a candidate equation drawn into eqLoader on the left and a circle on
-// the right that shows the letter, a check mark when marked correct, or an "i" on red when
-// marked wrong.
+// One answer button: a candidate equation drawn as a formula on the left and a circle on the
+// right that shows the letter, a check mark when marked correct, or an "i" on red when marked
+// wrong.
 Button {
     id: button
 
     property string labelText: ""
     property bool correct: false
     property bool wrong: false
-    property alias loader: eqLoader
+    // The candidate and the variable to draw in red (shared pointers from the Controller's
+    // choices), and whether there is a candidate at all: without one the button is not shown.
+    property alias equation: formula.equation
+    property alias variable: formula.variable
+    property bool offered: false
 
-    // The button disappears together with its candidate: a hidden loader drops its content.
-    visible: eqLoader.sourceComponent !== null
-    implicitWidth: circle.width + eqLoader.width
+    visible: offered
+    implicitWidth: circle.width + formula.width
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTranslate("main", "Answer %1").arg(labelText)
@@ -29,15 +33,11 @@ Button {
         control: button
     }
 
-    Loader {
-        id: eqLoader
+    FormulaItem {
+        id: formula
+        objectName: "formula"
         x: 10
         y: (button.height - height) / 2
-        asynchronous: false
-        onVisibleChanged: {
-            if (!visible)
-                sourceComponent = null
-        }
     }
 
     Rectangle {

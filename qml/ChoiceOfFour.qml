@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.2
 import QtQuick.Controls 2.4
+import Pelomar 1.0
 
-// The four answer buttons "A" to "D". The renderer draws the candidates into eq0Loader to
-// eq3Loader and sets the marks; the buttons report clicks to the Controller.
+// The four answer buttons "A" to "D", one for each row of the Controller's choices: each
+// shows its candidate and its mark, and reports a click to the Controller.
 Column {
     id: choiceColumn
     objectName: "choiceOfFour"
@@ -14,100 +15,81 @@ Column {
     height: implicitHeight
     spacing: 10
 
-    property bool isActive: button0.loader.item !== null
-
-    property var eq0Loader: button0.loader
-    property var eq1Loader: button1.loader
-    property var eq2Loader: button2.loader
-    property var eq3Loader: button3.loader
-
-    property alias eq0Correct: button0.correct
-    property alias eq1Correct: button1.correct
-    property alias eq2Correct: button2.correct
-    property alias eq3Correct: button3.correct
-
-    property alias eq0Wrong: button0.wrong
-    property alias eq1Wrong: button1.wrong
-    property alias eq2Wrong: button2.wrong
-    property alias eq3Wrong: button3.wrong
+    // A step is open: there are candidates to choose from.
+    readonly property bool isActive: Controller.choices.candidateCount > 0
 
     property real heightFactor: 2.7
     property real widthFactor: 1.2
     property real buttonSpaceLeft: 15
     property bool timerReady: false
 
-    // Common size of all four buttons, so that the column stays a tidy block.
-    readonly property real commonWidth: widthFactor * Math.max(button0.implicitWidth, button1.implicitWidth,
-                                                               button2.implicitWidth, button3.implicitWidth)
-    readonly property real commonHeight: heightFactor * Math.max(button0.implicitHeight, button1.implicitHeight,
-                                                                 button2.implicitHeight, button3.implicitHeight)
+    // Common size of all four buttons, so that the column stays a tidy block. The count is
+    // read so that the sizes are taken again once the buttons exist.
+    readonly property real commonWidth: widthFactor * largest("implicitWidth", answerButtons.count)
+    readonly property real commonHeight: heightFactor * largest("implicitHeight", answerButtons.count)
 
     signal equationInfoClicked(var n)
     signal interaction()
+    // The candidates changed: a new set for a step, or none once the task is solved.
+    signal candidatesShown()
+
+    function largest(size, buttons) {
+        var found = 0
+        for (var i = 0; i < buttons; ++i) {
+            var button = answerButtons.itemAt(i)
+            if (button)
+                found = Math.max(found, button[size])
+        }
+        return found
+    }
 
     // A click on an unmarked button answers; on a button marked wrong it asks for the
     // explanation; on one marked correct it does nothing more. Keys use the same rule.
     function choose(n) {
-        var button = [button0, button1, button2, button3][n]
+        var button = answerButtons.itemAt(n)
         if (!button)
             return
-        if (!button.correct && !button.wrong) {
-            if (typeof Controller !== "undefined")
-                Controller.buttonClicked(n)
-        } else if (button.wrong) {
+        if (!button.correct && !button.wrong)
+            Controller.buttonClicked(n)
+        else if (button.wrong)
             equationInfoClicked(n)
-        }
         interaction()
     }
 
     // For the keyboard: only a button that shows a candidate can be chosen.
     function chooseIfShown(n) {
-        var button = [button0, button1, button2, button3][n]
+        var button = answerButtons.itemAt(n)
         if (button && button.visible)
             choose(n)
     }
 
-    ChoiceButton {
-        id: button0
-        objectName: "button0"
-        labelText: "A"
-        x: choiceColumn.buttonSpaceLeft
-        width: choiceColumn.commonWidth
-        height: loader.sourceComponent !== null ? choiceColumn.commonHeight : 0
-        onClicked: choiceColumn.choose(0)
-    }
+    Component.onCompleted: candidatesShown()
 
-    ChoiceButton {
-        id: button1
-        objectName: "button1"
-        labelText: "B"
-        x: choiceColumn.buttonSpaceLeft
-        width: button0.width
-        height: loader.sourceComponent !== null ? button0.height : 0
-        onClicked: choiceColumn.choose(1)
-    }
+    Repeater {
+        id: answerButtons
+        model: Controller.choices
 
-    ChoiceButton {
-        id: button2
-        objectName: "button2"
-        labelText: "C"
-        x: choiceColumn.buttonSpaceLeft
-        width: button0.width
-        height: loader.sourceComponent !== null ? button0.height : 0
-        onClicked: choiceColumn.choose(2)
-    }
-
-    ChoiceButton {
-        id: button3
-        objectName: "button3"
-        labelText: "D"
-        x: choiceColumn.buttonSpaceLeft
-        width: button0.width
-        height: loader.sourceComponent !== null ? button0.height : 0
-        onClicked: choiceColumn.choose(3)
-        onHeightChanged: {
-            if (choiceColumn.timerReady)
-                heightChangedTimer.restart()
+        delegate: ChoiceButton {
+            objectName: "button" + index
+            labelText: "ABCD".charAt(index)
+            equation: model.equation
+            variable: model.variable
+            offered: model.offered
+            correct: model.mark === ChoiceModel.CORRECT
+            wrong: model.mark === ChoiceModel.WRONG
+            x: choiceColumn.buttonSpaceLeft
+            width: choiceColumn.commonWidth
+            height: offered ? choiceColumn.commonHeight : 0
+            onClicked: choiceColumn.choose(index)
+            // Every new set of candidates has one on the first button.
+            onEquationChanged: {
+                if (index === 0)
+                    choiceColumn.candidatesShown()
+            }
+            onHeightChanged: {
+                if (index === 3 && choiceColumn.timerReady)
+                    heightChangedTimer.restart()
+            }
         }
     }
 

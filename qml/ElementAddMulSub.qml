@@ -10,13 +10,16 @@ Rectangle {
     height: childrenRect.height
 
     property string operator: "+"
+    property color signColor: "blue"
     property real midWidth: 20
 
+    // The holders of the operands (found by object name): the formula item puts the element of
+    // each operand in, and they take its size.
     Row {
         width: leftLoader.width + operatorText.width + rightLoader.width
         height: Math.max(leftLoader.height, rightLoader.height)
 
-        Loader {
+        Item {
             id: leftLoader
             objectName: "leftLoader"
             width: childrenRect.width
@@ -27,9 +30,9 @@ Rectangle {
         Text {
             id: operatorText
             text: root.operator
-            font.family: myCurrentFont.name
+            font.family: formulaFontFamily
             font.pixelSize: 25
-            color: "blue"
+            color: root.signColor
             width: root.midWidth
             height: implicitHeight
             y: (Math.max(leftLoader.height, rightLoader.height) - height) / 2
@@ -37,7 +40,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
         }
 
-        Loader {
+        Item {
             id: rightLoader
             objectName: "rightLoader"
             width: childrenRect.width

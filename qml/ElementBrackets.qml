@@ -16,13 +16,9 @@ Rectangle {
         id: rootCanvas
 
         // The canvas's image has a pixel per device pixel; below one device pixel per
-
         // logical one the painter does not scale down by itself.
-
         readonly property real pixelRatio: Screen.devicePixelRatio
-
         readonly property real paintScale: Math.min(1, pixelRatio)
-
         onPixelRatioChanged: requestPaint()
 
         property real widthRelation: 4.5
@@ -36,7 +32,10 @@ Rectangle {
         onHeightChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
-
+            // Every size change paints again; strokes drawn over the last ones would thicken
+            // the brackets with the number of paints.
+            ctx.reset();
+            ctx.clearRect(0, 0, width, height);
             ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.lineWidth = 1;
             ctx.strokeStyle = root.bracketColor;
@@ -53,11 +52,15 @@ Rectangle {
             ctx.stroke();
         }
 
-        Loader {
+        // The holder of the content (found by object name): the formula item puts its element
+        // in, and it takes its size.
+        Item {
             id: contentLoader
             objectName: "contentLoader"
             x: rootCanvas.bracketWidth
             y: 0
+            width: childrenRect.width
+            height: childrenRect.height
         }
     }
 }

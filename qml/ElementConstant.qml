@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
-// A number. The renderer writes the value into "text".
+// A number. The formula item writes the value into "text", and a highlight's colour into
+// "textColor".
 Rectangle {
     id: root
     color: "transparent"
@@ -9,11 +10,12 @@ Rectangle {
     height: childrenRect.height
 
     property alias text: textItem.text
+    property alias textColor: textItem.color
 
     Text {
         id: textItem
         text: "text_constant"
-        font.family: myCurrentFont.name
+        font.family: formulaFontFamily
         font.pixelSize: 25
         font.bold: false
         width: implicitWidth + 10

@@ -10,19 +10,22 @@ Rectangle {
     height: childrenRect.height
 
     property real middleHeight: 9
+    property color barColor: "blue"
+    onBarColorChanged: lineCanvas.requestPaint()
 
+    // The holders of the operands (found by object name): the formula item puts the element of
+    // each operand in, and they take its size.
     Column {
         x: 0
         width: childrenRect.width
         height: childrenRect.height
 
-        Loader {
+        Item {
             id: topLoader
             objectName: "topLoader"
             width: childrenRect.width
             height: childrenRect.height
             x: width > bottomLoader.width ? 0 : (bottomLoader.width - width) / 2
-            onSourceComponentChanged: lineCanvas.requestPaint()
         }
 
         Canvas {
@@ -47,7 +50,7 @@ Rectangle {
 
                 ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
                 ctx.lineWidth = 1;
-                ctx.strokeStyle = "blue";
+                ctx.strokeStyle = root.barColor;
                 ctx.beginPath();
                 ctx.moveTo(0, root.middleHeight / 2);
                 ctx.lineTo(width, root.middleHeight / 2);
@@ -55,13 +58,12 @@ Rectangle {
             }
         }
 
-        Loader {
+        Item {
             id: bottomLoader
             objectName: "bottomLoader"
             width: childrenRect.width
             height: childrenRect.height
             x: width > topLoader.width ? 0 : (topLoader.width - width) / 2
-            onSourceComponentChanged: lineCanvas.requestPaint()
         }
     }
 }

@@ -10,23 +10,29 @@ Rectangle {
     property real exponentScale: 0.6
     readonly property real raise: topLoader.height * exponentScale / 2
 
-    // Set from the loaders: a scaled item keeps its unscaled size in childrenRect.
+    // Set from the holders: a scaled item keeps its unscaled size in childrenRect.
     width: bottomLoader.width + topLoader.width * exponentScale
     height: raise + bottomLoader.height
 
-    Loader {
+    // The holders of the operands (found by object name): the formula item puts the element of
+    // each operand in, and they take its size.
+    Item {
         id: bottomLoader
         objectName: "bottomLoader"
         x: 0
         y: root.raise
+        width: childrenRect.width
+        height: childrenRect.height
     }
 
-    Loader {
+    Item {
         id: topLoader
         objectName: "topLoader"
         x: bottomLoader.width
         y: 0
         scale: root.exponentScale
         transformOrigin: Item.TopLeft
+        width: childrenRect.width
+        height: childrenRect.height
     }
 }

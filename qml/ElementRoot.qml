@@ -11,6 +11,8 @@ Rectangle {
 
     property real graphLeftWidth: 12
     property real graphTopHeight: 10
+    property color signColor: "blue"
+    onSignColorChanged: rootCanvas.requestPaint()
 
     Canvas {
         id: rootCanvas
@@ -35,7 +37,7 @@ Rectangle {
 
             ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.lineWidth = 2;
-            ctx.strokeStyle = "blue";
+            ctx.strokeStyle = root.signColor;
             ctx.beginPath();
             ctx.moveTo(0, root.graphTopHeight);
             ctx.lineTo(root.graphLeftWidth / 3, root.graphTopHeight);
@@ -52,16 +54,20 @@ Rectangle {
             width: root.graphLeftWidth
             height: root.graphTopHeight
             font.pixelSize: 8
-            color: "blue"
+            color: root.signColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop
         }
 
-        Loader {
+        // The holder of the radicand (found by object name): the formula item puts its element
+        // in, and it takes its size.
+        Item {
             id: rootLoader
             objectName: "rootLoader"
             x: root.graphLeftWidth + root.graphLeftWidth / 2
             y: root.graphTopHeight
+            width: childrenRect.width
+            height: childrenRect.height
         }
     }
 }

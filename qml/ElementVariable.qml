@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.0
 
-// A letter. The renderer writes its name into "text" and its colour into "textColor".
+// A letter. The formula item writes its name into "text" and its colour into "textColor".
 Rectangle {
     id: root
     color: "transparent"
@@ -14,7 +14,7 @@ Rectangle {
     Text {
         id: textItem
         text: "text_variable"
-        font.family: myCurrentFont.name
+        font.family: formulaFontFamily
         font.pixelSize: 25
         font.bold: true
         color: "blue"

@@ -32,8 +32,8 @@ ChartView {
         format: "d MMM"
         tickCount: 4
         labelsFont.pixelSize: 12
-        min: typeof Progress !== "undefined" && Progress ? Progress.firstDay : new Date()
-        max: typeof Progress !== "undefined" && Progress ? Progress.lastDay : new Date()
+        min: Progress.firstDay
+        max: Progress.lastDay
     }
     // Labels of its own: a value axis leaves its labels out when the format holds a "%".
     CategoryAxis {
@@ -124,8 +124,7 @@ ChartView {
         summary = lines.join(". ")
     }
 
-    readonly property var dailySeries: typeof Progress !== "undefined" && Progress
-                                       ? Progress.dailySeries : []
+    readonly property var dailySeries: Progress.dailySeries
     onDailySeriesChanged: rebuild()
     Component.onCompleted: rebuild()
 }

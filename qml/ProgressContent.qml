@@ -16,8 +16,7 @@ ScrollView {
     contentWidth: availableWidth
     contentHeight: page.height
 
-    readonly property bool ready: typeof Progress !== "undefined" && Progress
-    readonly property bool empty: !ready || Progress.empty
+    readonly property bool empty: Progress.empty
     readonly property real gap: 14
 
     // The page opens at its top with the focus on the page itself: the first Tab goes to the
@@ -119,7 +118,7 @@ ScrollView {
                 text: qsTranslate("main", "Each operation, over its last 20 steps")
             }
             Repeater {
-                model: scroller.ready ? Progress.mastery : []
+                model: Progress.mastery
                 delegate: MasteryBar {
                     width: filled.width
                 }
@@ -129,14 +128,14 @@ ScrollView {
                 text: qsTranslate("main", "Most frequent mistakes in the last 30 days")
             }
             Label {
-                visible: scroller.ready && Progress.frequentMistakes.length === 0
+                visible: Progress.frequentMistakes.length === 0
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTranslate("main", "No mistakes in the last 30 days.")
             }
             Repeater {
                 id: mistakeRepeater
-                model: scroller.ready ? Progress.frequentMistakes : []
+                model: Progress.frequentMistakes
                 delegate: MistakeRow {
                     width: filled.width
                     onExplain: progressPage.explainRequested(modelData.mistake)
@@ -152,7 +151,7 @@ ScrollView {
                 columns: 2
                 columnSpacing: 16
                 rowSpacing: 4
-                readonly property var totals: scroller.ready ? Progress.totals : ({})
+                readonly property var totals: Progress.totals
                 Label { text: qsTranslate("main", "Answers given") }
                 Label { objectName: "totalAnswers"; text: Number(totalsGrid.totals.answers || 0).toLocaleString(Qt.locale(), "f", 0) }
                 Label { text: qsTranslate("main", "Steps answered") }
@@ -175,13 +174,12 @@ ScrollView {
             objectName: "weakSpotSwitch"
             width: Math.min(implicitWidth, parent.width)
             text: qsTranslate("main", "Practise weak spots")
-            checked: scroller.ready && Progress.weakSpotPractice
+            checked: Progress.weakSpotPractice
             Accessible.name: text
             Accessible.description: weakSpotText.text
             onToggled: {
-                if (scroller.ready)
-                    Progress.weakSpotPractice = checked
-                checked = Qt.binding(function () { return scroller.ready && Progress.weakSpotPractice })
+                Progress.weakSpotPractice = checked
+                checked = Qt.binding(function () { return Progress.weakSpotPractice })
             }
             Keys.onReturnPressed: {
                 toggle()

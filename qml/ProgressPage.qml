@@ -28,8 +28,7 @@ Dialog {
     }
 
     onAboutToShow: {
-        if (typeof Progress !== "undefined" && Progress)
-            Progress.refresh()
+        Progress.refresh()
         content.active = true
     }
     onOpened: {

@@ -15,10 +15,7 @@ Dialog {
         standardButton(Dialog.Yes).text = qsTranslate("main", "Yes")
         standardButton(Dialog.No).text = qsTranslate("main", "No")
     }
-    onAccepted: {
-        if (typeof Controller !== "undefined")
-            Controller.resetScore()
-    }
+    onAccepted: Controller.resetScore()
 
     Text {
         id: resetWarning

@@ -9,10 +9,8 @@ Rectangle {
     id: notice
     objectName: "saveNotice"
 
-    readonly property string scoreProblem: typeof ScoreStore !== "undefined" && ScoreStore
-                                           ? ScoreStore.problem : ""
-    readonly property string historyProblem: typeof History !== "undefined" && History
-                                             ? History.problem : ""
+    readonly property string scoreProblem: ScoreStore.problem
+    readonly property string historyProblem: History.problem
     readonly property string problem: [scoreProblem, historyProblem].filter(function (text) {
         return text !== ""
     }).join("\n")

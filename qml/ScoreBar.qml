@@ -11,16 +11,12 @@ Rectangle {
 
     // Off while a dialog is open, so that its keys do not reach the bar.
     property bool keysEnabled: true
+    // The button "new" pulses from the moment this is set until it is clicked (or N pressed).
+    property bool pulsing: false
 
     function startNewTask() {
-        scaleAnimation.stop()
-        if (typeof Controller !== "undefined")
-            Controller.startANewTask()
-    }
-
-    // The button "new" pulses until it is clicked.
-    function startPulse() {
-        scaleAnimation.start()
+        pulsing = false
+        Controller.startANewTask()
     }
 
     Shortcut {
@@ -108,7 +104,7 @@ Rectangle {
                 to: 1.1
                 duration: 800
                 loops: Animation.Infinite
-                running: false
+                running: bottomRect.pulsing
             }
         }
 
@@ -135,7 +131,7 @@ Rectangle {
             Label {
                 id: triedNumber
                 objectName: "triedNumber"
-                text: typeof Controller !== "undefined" ? String(Controller.triedSteps) : ""
+                text: String(Controller.triedSteps)
                 height: parent.height / 2
                 width: bottomRect.counterFit * bottomRect.triedNatural
                 verticalAlignment: Text.AlignTop
@@ -161,7 +157,7 @@ Rectangle {
             Label {
                 id: solvedNumber
                 objectName: "solvedNumber"
-                text: typeof Controller !== "undefined" ? String(Controller.successfulSteps) : ""
+                text: String(Controller.successfulSteps)
                 height: parent.height / 2
                 width: bottomRect.counterFit * bottomRect.solvedNatural
                 verticalAlignment: Text.AlignTop
@@ -189,7 +185,7 @@ Rectangle {
             id: levelMetrics
             font: difficultyCombo.font
         }
-        currentIndex: typeof Controller !== "undefined" ? Controller.difficulty : 0
+        currentIndex: Controller.difficulty
         Accessible.name: qsTranslate("main", "Difficulty")
         // The style's box and shadow without its offscreen layers.
         background: RaisedFace {
@@ -199,7 +195,7 @@ Rectangle {
             color: difficultyCombo.Material.dialogColor
         }
         onCurrentIndexChanged: {
-            if (typeof Controller !== "undefined" && currentIndex !== Controller.difficulty) {
+            if (currentIndex !== Controller.difficulty) {
                 Controller.difficulty = currentIndex
                 Controller.startANewTask()
             }

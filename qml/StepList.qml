@@ -95,22 +95,15 @@ ScrollView {
                 Repeater {
                     id: stepRepeater
                     objectName: "stepRepeater"
-                    // The number of steps. Rows are added and taken away at the end, so the
-                    // rows of earlier steps stay as they are drawn.
-                    property int rows: 0
-                    model: ListModel {
-                        id: rowModel
-                    }
-                    onRowsChanged: {
-                        if (rowModel.count > rows)
-                            rowModel.remove(rows, rowModel.count - rows)
-                        while (rowModel.count < rows)
-                            rowModel.append({})
-                    }
+                    // A step is added as a row of its own, so the rows of earlier steps stay
+                    // as they are drawn.
+                    model: Controller.steps
 
                     delegate: StepRow {
-                        id: stepLoader
-                        objectName: "loader_" + index
+                        objectName: "stepRow" + index
+                        equation: model.equation
+                        variable: model.variable
+                        showQuestionButton: model.hint
                         x: stepRepeaterRect.innerSpaceWitdh / 2
                         onHintTimeUp: {
                             if (choiceOfFour.isActive)
@@ -133,7 +126,7 @@ ScrollView {
             onEquationInfoClicked: scrollView.mistakeExplanationRequested(n)
             onInteraction: scrollView.setVerticalScrollPolicy()
             // A new step pushes the answers down; a new set of them is shown whole.
-            onIsActiveChanged: if (isActive) revealTimer.restart()
+            onCandidatesShown: revealTimer.restart()
             Component.onCompleted: scrollView.setVerticalScrollPolicy()
             // Also when a step is added or the column empties without a change of the
             // last button's height, so that the policy never stays on a stale layout.

@@ -1,39 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
+import Pelomar 1.0
 
-// One row of the step list: the loader the renderer draws an equation into, with the
-// hint bubble that spins in to its right seven seconds after the newest step is shown.
-Loader {
-    id: stepLoader
-    width: item ? item.childrenRect.width : 0
+// One row of the step list: the step drawn as a formula, with the hint bubble that spins in
+// to its right seven seconds after the row became the newest.
+Item {
+    id: stepRow
+    width: formula.width
     height: childrenRect.height
 
+    // The step, and the variable to draw in red (shared pointers from the Controller's steps).
+    property alias equation: formula.equation
+    property alias variable: formula.variable
+    // On the newest row only: its seven seconds run from the moment it becomes the newest.
     property bool showQuestionButton: false
     readonly property bool hintShown: questionButton.visible
 
-    // Seven seconds after startTimer: the list shows the bubble while answers are open,
-    // otherwise the button "new" starts to pulse.
+    // Seven seconds after the row became the newest: the list shows the bubble while answers
+    // are open, otherwise the button "new" starts to pulse.
     signal hintTimeUp()
     signal hintClicked()
     // The bubble appeared or went; the list checks its scroll bar before the bubble spins in.
     signal bubbleToggled()
 
-    function startTimer() {
-        timer.start()
-    }
-
     function showHint() {
         questionButton.visible = true
     }
 
-    // Off again when a newer step takes over the hint: the row then looks as if drawn anew.
+    // Off again when a newer step takes over the hint.
     onShowQuestionButtonChanged: {
         if (showQuestionButton) {
-            startTimer()
+            timer.start()
         } else {
             timer.stop()
             questionButton.visible = false
         }
+    }
+    // A row made as the newest counts from its making.
+    Component.onCompleted: {
+        if (showQuestionButton)
+            timer.start()
+    }
+
+    FormulaItem {
+        id: formula
+        objectName: "formula"
     }
 
     Timer {
@@ -42,18 +53,18 @@ Loader {
         interval: 7000
         repeat: false
         running: false
-        onTriggered: stepLoader.hintTimeUp()
+        onTriggered: stepRow.hintTimeUp()
     }
 
     QuestionButton {
         id: questionButton
         objectName: "questionButton"
         visible: false
-        x: stepLoader.width + 15
+        x: stepRow.width + 15
         y: 0
-        onClicked: stepLoader.hintClicked()
+        onClicked: stepRow.hintClicked()
         onVisibleChanged: {
-            stepLoader.bubbleToggled()
+            stepRow.bubbleToggled()
             parallelAnimation.start()
         }
     }

@@ -3,9 +3,8 @@ import QtQuick 2.9
 import QtQuick.Controls 2.4
 import QtQuick.Window 2.2
 
-// The trainer's window, composed of its parts from back to front. The Controller is
-// published only after this document has been loaded, so every binding that reads it
-// checks first whether it is defined.
+// The trainer's window, composed of its parts from back to front. It reads the objects that
+// are published before it is loaded: Controller, ScoreStore, History and Progress.
 ApplicationWindow {
     id: appWindow
     visible: true
@@ -32,23 +31,20 @@ ApplicationWindow {
 
     function openHint() {
         equationInfoDialog.title = qsTr("What shall I do?")
-        equationInfoDialog.content = typeof Controller !== "undefined"
-                ? Controller.solveStrategyInfoContent() : ""
+        equationInfoDialog.content = Controller.solveStrategyInfoContent()
         equationInfoDialog.open()
     }
 
     function openMistakeExplanation(n) {
         equationInfoDialog.title = qsTr("Explanation of the mistake")
-        equationInfoDialog.content = typeof Controller !== "undefined"
-                ? Controller.mistakeInfoContent(n) : ""
+        equationInfoDialog.content = Controller.mistakeInfoContent(n)
         equationInfoDialog.open()
     }
 
     // The explanation of a mistake kind the learner made, from the Progress page.
     function openMistakeKindExplanation(mistake) {
         equationInfoDialog.title = qsTr("Explanation of the mistake")
-        equationInfoDialog.content = typeof Progress !== "undefined" && Progress
-                ? Progress.mistakeExplanation(mistake) : ""
+        equationInfoDialog.content = Progress.mistakeExplanation(mistake)
         equationInfoDialog.open()
     }
 
@@ -96,7 +92,7 @@ ApplicationWindow {
         keysEnabled: !appWindow.dialogOpen
         onHintRequested: appWindow.openHint()
         onMistakeExplanationRequested: appWindow.openMistakeExplanation(n)
-        onSolvedHintTimeUp: bottomRect.startPulse()
+        onSolvedHintTimeUp: bottomRect.pulsing = true
     }
 
     CornerButtons {
@@ -137,6 +133,7 @@ ApplicationWindow {
 
     StarRain {
         id: solvedRepeater
+        contentVisible: Controller.solved
         areaWidth: appWindow.width
         areaHeight: appWindow.height
     }

@@ -64,9 +64,8 @@ int main(int argc, char *argv[]) {
         c->setDifficulty(1);
         for (int attempt = 0; attempt < 200 && ControllerTestAccess::wrongButton(c) < 0; ++attempt)
             c->startANewTask();
-        auto *wrong = qobject_cast<QQuickItem *>(window->findChild<QObject *>(
-            QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)),
-            Qt::FindChildrenRecursively));
+        QQuickItem *wrong = Tour::findItem(
+            window, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
         if (!wrong)
             return 1;
         Tour::click(window, wrong);

@@ -31,10 +31,6 @@ bool hasOperators(const QSharedPointer<Equation> &equation, int operators) {
     return equation->toString().count(QRegularExpression("[-+/\\x{95}]")) >= operators;
 }
 
-QQuickItem *findItem(QObject *root, const QString &name) {
-    return root->findChild<QQuickItem *>(name, Qt::FindChildrenRecursively);
-}
-
 // A month of a learner who gets better: Easy from the start, Medium from the second week,
 // Hard in the last ten days; divisions and subtractions come hardest, and a divisor moved
 // without inverting it is the mistake made most. The same history every time.
@@ -105,8 +101,8 @@ int main(int argc, char *argv[]) {
                 hasOperators(ControllerTestAccess::steps(c).first(), 4))
                 break;
         }
-        QQuickItem *wrong =
-            findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
+        QQuickItem *wrong = Tour::findItem(
+            window, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
         if (!wrong)
             return 1;
         std::printf("wrong answer: %d, correct: %d\n", ControllerTestAccess::wrongButton(c),
@@ -121,8 +117,8 @@ int main(int argc, char *argv[]) {
             QMetaObject::invokeMethod(dialog, "close");
         QTest::qWait(300);
         c->startANewTask();
-        QQuickItem *correct =
-            findItem(root, QStringLiteral("button%1").arg(ControllerTestAccess::correctButton(c)));
+        QQuickItem *correct = Tour::findItem(
+            window, QStringLiteral("button%1").arg(ControllerTestAccess::correctButton(c)));
         if (!correct)
             return 1;
         Tour::click(window, correct);
@@ -130,7 +126,7 @@ int main(int argc, char *argv[]) {
         ok = Tour::save(window, outDir + "/solved.png", 400) && ok;
 
         QTest::qWait(1500);
-        QQuickItem *progress = findItem(root, QStringLiteral("progressButton"));
+        QQuickItem *progress = Tour::findItem(window, QStringLiteral("progressButton"));
         if (!progress)
             return 1;
         Tour::click(window, progress);

@@ -11,6 +11,17 @@
 
 namespace Tour {
 
+QQuickItem *findItem(QQuickWindow *window, const QString &objectName) {
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == objectName)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
 void click(QQuickWindow *window, QQuickItem *item) {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());

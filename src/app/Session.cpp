@@ -3,6 +3,7 @@
 
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
+#include "formula/FormulaItem.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -29,37 +31,40 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
                                             QStringLiteral(" check content of translations.qrc");
     }
 
+    FormulaItem::registerType();
+    Controller::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->load(mainDocument);
-    if (m_engine->rootObjects().isEmpty()) {
+    // Compiled before anything else is made: the Controller reads and may rewrite the score
+    // file. The engine keeps the compiled document, so loading it below compiles nothing again.
+    const QQmlComponent document(m_engine.get(), mainDocument, QQmlComponent::PreferSynchronous);
+    if (!document.isReady()) {
+        const QList<QQmlError> errors = document.errors();
+        for (const QQmlError &error : errors) {
+            qWarning().noquote() << error.toString();
+        }
         return;
     }
 
-    // The window must exist first: the Controller looks up its items while constructed.
-    m_controller = std::make_unique<Controller>(m_engine.get());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"),
-                                                m_controller->scoreStore());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("History"),
-                                                m_controller->historyDatabase());
+    m_controller = std::make_unique<Controller>();
     m_progress = std::make_unique<ProgressPage>(m_controller->historyDatabase());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("Progress"), m_progress.get());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("Controller"), m_controller.get());
+    context->setContextProperty(QStringLiteral("ScoreStore"), m_controller->scoreStore());
+    context->setContextProperty(QStringLiteral("History"), m_controller->historyDatabase());
+    context->setContextProperty(QStringLiteral("Progress"), m_progress.get());
+    m_engine->load(mainDocument);
 }
 
 Session::~Session() {
-    // Controller first: it works on items that the engine's window owns. It is withdrawn
-    // from the documents before, so that their bindings see no Controller rather than a
-    // deleted one.
-    if (m_controller) {
-        m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), QVariant());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("ScoreStore"), QVariant());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("History"), QVariant());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("Progress"), QVariant());
-    }
+    // The window first: no binding of it outlives the objects it reads.
+    m_engine.reset();
     m_progress.reset();
     m_controller.reset();
-    m_engine.reset();
     m_translator.reset();
+}
+
+bool Session::hasWindow() const {
+    return m_engine && !m_engine->rootObjects().isEmpty();
 }
 
 QQuickWindow *Session::window() const {

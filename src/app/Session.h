@@ -11,10 +11,12 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class QTranslator;
 
-// One run of the trainer on an existing application object: the translator for the
-// system locale, the engine with the main window and, once the window exists, the
-// Controller published as "Controller" (with the Progress page's "Progress"). Destroys them in
-// the order Progress, Controller, engine, translator.
+// One run of the trainer on an existing application object: the translator for the system
+// locale, the Controller (with its score store and history) and the Progress page, published
+// to the documents as "Controller", "ScoreStore", "History" and "Progress" before the main
+// window is loaded. A main document that cannot be compiled makes none of them, so the
+// learner's files stay untouched. Destroys the engine with its window first, then what it
+// showed: Progress, Controller, translator.
 class Session {
 public:
     explicit Session(const QUrl &mainDocument = QUrl(QStringLiteral("qrc:/main.qml")));
@@ -22,8 +24,8 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // False when the main document yielded no root object; there is no Controller then.
-    bool hasWindow() const { return m_controller != nullptr; }
+    // False when the main document yielded no root object.
+    bool hasWindow() const;
     bool translatorInstalled() const { return m_translatorInstalled; }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Controller *controller() const { return m_controller.get(); }
@@ -33,9 +35,9 @@ public:
 private:
     std::unique_ptr<QTranslator> m_translator;
     bool m_translatorInstalled = false;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Controller> m_controller;
     std::unique_ptr<ProgressPage> m_progress;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
 // The whole program: high-DPI attribute, application object, a Session, the event loop.

@@ -7,6 +7,7 @@
 #include "model/SolveStrategy.h"
 #include "model/Variable.h"
 
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 
@@ -91,3 +92,8 @@ private:
     ExprPtr m_right;
     MistakeType m_mistakeType = MistakeType::UNDEFINED_MISTAKE;
 };
+
+// Equations travel in QVariants (the play models' roles, the formula item's property). Equation
+// is no QObject, so its shared pointer is declared here, once; those of the expression nodes
+// are known to the meta-type system already.
+Q_DECLARE_METATYPE(QSharedPointer<Equation>)

@@ -2,7 +2,6 @@
 #include "play/Controller.h"
 
 #include "explain/EquationInfo.h"
-#include "formula/EquationRenderer.h"
 #include "model/EquationText.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
@@ -11,24 +10,16 @@
 #include "record/ScoreFile.h"
 
 #include <QDebug>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace {
 constexpr int kStepDelayMs = 1300;
 constexpr int kMaximumWrongCandidates = 3;
 constexpr int kSaveRetryMs = 2000;
-
-QQuickItem *findNamedItem(QObject *root, const char *name) {
-    if (!root) {
-        return nullptr;
-    }
-    return root->findChild<QQuickItem *>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
-}
 } // namespace
 
-Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVersion(qVersion()) {
+Controller::Controller(QObject *parent) : QObject(parent), m_qtVersion(qVersion()) {
     SolveStrategy::registerMetaType();
     retryTimer.setSingleShot(true);
     retryTimer.setInterval(kSaveRetryMs);
@@ -38,19 +29,6 @@ Controller::Controller(QQmlApplicationEngine *engine) : QObject(nullptr), m_qtVe
     // still held are saved in a fresh one: a damaged file never costs the valid counters.
     if (!loadScores()) {
         saveScores();
-    }
-
-    this->engine = engine;
-    QObject *window =
-        engine && !engine->rootObjects().isEmpty() ? engine->rootObjects().first() : nullptr;
-    QQuickItem *stepRepeater = findNamedItem(window, "stepRepeater");
-    QQuickItem *choiceOfFour = findNamedItem(window, "choiceOfFour");
-    QQuickItem *solvedRepeater = findNamedItem(window, "solvedRepeater");
-    renderer = new EquationRenderer(engine, stepRepeater, choiceOfFour, solvedRepeater);
-    for (QQuickItem *item : {choiceOfFour, stepRepeater, solvedRepeater}) {
-        if (item) {
-            QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        }
     }
 
     mistakePool = QSharedPointer<MistakePool>::create();
@@ -66,36 +44,26 @@ Controller::~Controller() {
     if (scores.shouldRetrySoon()) {
         saveScores();
     }
-    delete renderer;
-    renderer = nullptr;
+}
+
+void Controller::registerQmlTypes() {
+    // Once per process, however many sessions it runs.
+    static const bool registered = [] {
+        qmlRegisterUncreatableType<ChoiceModel>("Pelomar", 1, 0, "ChoiceModel",
+                                                QStringLiteral("the Controller's answer buttons"));
+        qmlRegisterUncreatableType<StepModel>("Pelomar", 1, 0, "StepModel",
+                                              QStringLiteral("the Controller's steps"));
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 int Controller::triedSteps() const {
     return triedStepsPerDifficulty.value(m_difficulty, 0);
 }
 
-void Controller::setTriedSteps(int value) {
-    triedStepsPerDifficulty.insert(m_difficulty, value);
-    emit triedStepsChanged();
-}
-
 int Controller::successfulSteps() const {
     return successfulStepsPerDifficulty.value(m_difficulty, 0);
-}
-
-void Controller::setSuccessfulSteps(int value) {
-    successfulStepsPerDifficulty.insert(m_difficulty, value);
-    emit successfulStepsChanged();
-}
-
-void Controller::setSolvedEquations(int value) {
-    m_solvedEquations = value;
-    emit solvedEquationsChanged();
-}
-
-void Controller::setFlawlesslySolvedEquations(int value) {
-    m_flawlesslySolvedEquations = value;
-    emit flawlesslySolvedEquationsChanged();
 }
 
 void Controller::setDifficulty(int value) {
@@ -106,16 +74,6 @@ void Controller::setDifficulty(int value) {
     emit successfulStepsChanged();
 }
 
-void Controller::setShowCautionaryBrackets(bool value) {
-    m_showCautionaryBrackets = value;
-    emit showCautionaryBracketsChanged();
-}
-
-void Controller::setQtVersion(const QString &value) {
-    m_qtVersion = value;
-    emit qtVersionChanged();
-}
-
 void Controller::setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value) {
     if (value == m_currentSolveStrategy) {
         return;
@@ -124,13 +82,20 @@ void Controller::setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value) {
     emit currentSolveStrategyChanged(m_currentSolveStrategy);
 }
 
+void Controller::setSolved(bool value) {
+    if (value == m_solved) {
+        return;
+    }
+    m_solved = value;
+    emit solvedChanged();
+}
+
 void Controller::startANewTask() {
     if (waitingForNextStep) {
         return;
     }
     steps.clear();
-    renderer->setSolvedVisible(false);
-    renderer->clearHighlights();
+    setSolved(false);
 
     const TaskGenerator generator;
     const auto difficulty = static_cast<Difficulty>(m_difficulty);
@@ -148,9 +113,7 @@ void Controller::startANewTask() {
     steps.append(task.equation);
     unknownVariable = task.unknown;
 
-    renderer->setHighlight(unknownVariable, QColor(Qt::red));
-    renderer->showSteps(steps);
-    renderer->clearMarks();
+    m_stepModel.startTask(steps.first(), unknownVariable);
     prepareChoices();
 }
 
@@ -163,12 +126,7 @@ void Controller::prepareChoices() {
     const int position = RandomSource::next() % (candidates.size() + 1);
     candidates.insert(position, correct);
     correctButton = position;
-
-    mistakeTypeByButton.clear();
-    for (int i = 0; i < candidates.size(); ++i) {
-        mistakeTypeByButton.insert(i, static_cast<int>(candidates.at(i)->mistakeType()));
-    }
-    renderer->showChoices(candidates);
+    m_choiceModel.offer(candidates, unknownVariable);
     stepShown.start();
     stepAnswered = false;
     hintOpenedOnStep = false;
@@ -211,17 +169,17 @@ void Controller::buttonClicked(int number) {
         next->solve(unknownVariable);
         if (next->isSolved(unknownVariable)) {
             // The celebration starts with the click, not when the step is shown.
-            renderer->setSolvedVisible(true);
+            setSolved(true);
         }
         countAnswer(triedStepsPerDifficulty);
         countAnswer(successfulStepsPerDifficulty);
         waitingForNextStep = true;
-        renderer->markCorrect(number, true);
+        m_choiceModel.mark(number, ChoiceModel::Mark::CORRECT);
         // Bound to this object, so the call is dropped if the Controller is gone.
         QTimer::singleShot(kStepDelayMs, this, &Controller::displayOneMoreStep);
     } else {
         countAnswer(triedStepsPerDifficulty);
-        renderer->markWrong(number, true);
+        m_choiceModel.mark(number, ChoiceModel::Mark::WRONG);
     }
     emit triedStepsChanged();
     emit successfulStepsChanged();
@@ -238,7 +196,7 @@ void Controller::recordAnswer(int number) {
         answer.solveType = m_currentSolveStrategy->solveType();
     }
     if (number != correctButton) {
-        answer.mistake = static_cast<MistakeType>(mistakeTypeByButton.value(number, 0));
+        answer.mistake = m_choiceModel.mistake(number);
     }
     answer.firstAnswer = !stepAnswered;
     answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
@@ -249,7 +207,7 @@ void Controller::recordAnswer(int number) {
 }
 
 void Controller::displayOneMoreStep() {
-    renderer->clearMarks();
+    m_choiceModel.clearMarks();
     if (currentEquation()->isSolved(unknownVariable)) {
         qCDebug(lcTask) << "we shouldn't come along here";
         waitingForNextStep = false;
@@ -258,10 +216,10 @@ void Controller::displayOneMoreStep() {
     QSharedPointer<Equation> next = currentEquation()->clone();
     next->solve(unknownVariable);
     steps.append(next);
-    renderer->showSteps(steps);
+    m_stepModel.append(next);
 
     if (next->isSolved(unknownVariable)) {
-        renderer->showChoices({});
+        m_choiceModel.offer({}, unknownVariable);
         m_solvedEquations += 1;
         emit solvedEquationsChanged();
     } else {
@@ -307,7 +265,7 @@ void Controller::resetScore() {
 }
 
 QString Controller::mistakeInfoContent(int buttonNumber) {
-    const auto type = static_cast<MistakeType>(mistakeTypeByButton.value(buttonNumber, 0));
+    const MistakeType type = m_choiceModel.mistake(buttonNumber);
     return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
 }
 

@@ -5,6 +5,8 @@
 #include "model/Equation.h"
 #include "model/SolveStrategy.h"
 #include "model/Variable.h"
+#include "play/ChoiceModel.h"
+#include "play/StepModel.h"
 #include "record/HistoryDatabase.h"
 #include "record/ScoreStore.h"
 
@@ -17,57 +19,53 @@
 #include <QTimer>
 #include <QVector>
 
-class EquationRenderer;
-class QQmlApplicationEngine;
-
-// The one object through which the user interface drives the trainer: the current
-// task, the score counters, the difficulty and the drawing of steps and candidates.
+// The one object through which the user interface drives the trainer: the current task, the
+// score counters and the difficulty. It publishes what the window shows (the steps and the
+// answer buttons as models, the counters and the celebration as properties) and knows nothing
+// of the window, so it runs without one.
 class Controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int triedSteps READ triedSteps WRITE setTriedSteps NOTIFY triedStepsChanged)
-    Q_PROPERTY(int successfulSteps READ successfulSteps WRITE setSuccessfulSteps NOTIFY
-                   successfulStepsChanged)
-    Q_PROPERTY(int solvedEquations READ solvedEquations WRITE setSolvedEquations NOTIFY
-                   solvedEquationsChanged)
-    Q_PROPERTY(int flawlesslySolvedEquations READ flawlesslySolvedEquations WRITE
-                   setFlawlesslySolvedEquations NOTIFY flawlesslySolvedEquationsChanged)
+    Q_PROPERTY(int triedSteps READ triedSteps NOTIFY triedStepsChanged)
+    Q_PROPERTY(int successfulSteps READ successfulSteps NOTIFY successfulStepsChanged)
+    Q_PROPERTY(int solvedEquations READ solvedEquations NOTIFY solvedEquationsChanged)
+    // The window chooses it; a new task is its own call.
     Q_PROPERTY(int difficulty READ difficulty WRITE setDifficulty NOTIFY difficultyChanged)
-    Q_PROPERTY(bool showCautionaryBrackets READ showCautionaryBrackets WRITE
-                   setShowCautionaryBrackets NOTIFY showCautionaryBracketsChanged)
-    Q_PROPERTY(QString qtVersion READ qtVersion WRITE setQtVersion NOTIFY qtVersionChanged)
-    Q_PROPERTY(QSharedPointer<SolveStrategy> currentSolveStrategy READ currentSolveStrategy WRITE
-                   setCurrentSolveStrategy NOTIFY currentSolveStrategyChanged)
+    Q_PROPERTY(QString qtVersion READ qtVersion CONSTANT)
+    Q_PROPERTY(QSharedPointer<SolveStrategy> currentSolveStrategy READ currentSolveStrategy NOTIFY
+                   currentSolveStrategyChanged)
+    // The lines of the task and the four answer buttons.
+    Q_PROPERTY(StepModel *steps READ stepModel CONSTANT)
+    Q_PROPERTY(ChoiceModel *choices READ choiceModel CONSTANT)
+    // The task is solved: true from the click on the solving candidate, while its step is
+    // still to come, until the next task. The stars fall while it holds.
+    Q_PROPERTY(bool solved READ solved NOTIFY solvedChanged)
 
 public:
-    explicit Controller(QQmlApplicationEngine *engine);
+    explicit Controller(QObject *parent = nullptr);
     ~Controller() override;
 
     int triedSteps() const;
-    void setTriedSteps(int value);
     int successfulSteps() const;
-    void setSuccessfulSteps(int value);
     int solvedEquations() const { return m_solvedEquations; }
-    void setSolvedEquations(int value);
-    int flawlesslySolvedEquations() const { return m_flawlesslySolvedEquations; }
-    void setFlawlesslySolvedEquations(int value);
     int difficulty() const { return m_difficulty; }
     void setDifficulty(int value);
-    bool showCautionaryBrackets() const { return m_showCautionaryBrackets; }
-    void setShowCautionaryBrackets(bool value);
     QString qtVersion() const { return m_qtVersion; }
-    void setQtVersion(const QString &value);
     QSharedPointer<SolveStrategy> currentSolveStrategy() const { return m_currentSolveStrategy; }
-    void setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value);
+    StepModel *stepModel() { return &m_stepModel; }
+    ChoiceModel *choiceModel() { return &m_choiceModel; }
+    bool solved() const { return m_solved; }
+
+    // Makes the models' enums known to the documents ("import Pelomar 1.0"). Call before a
+    // document that marks the answers is loaded.
+    static void registerQmlTypes();
 
 signals:
     void triedStepsChanged();
     void successfulStepsChanged();
     void solvedEquationsChanged();
-    void flawlesslySolvedEquationsChanged();
     void difficultyChanged();
-    void showCautionaryBracketsChanged();
-    void qtVersionChanged();
     void currentSolveStrategyChanged(QSharedPointer<SolveStrategy> currentSolveStrategy);
+    void solvedChanged();
 
 public slots:
     void buttonClicked(int number);
@@ -90,14 +88,14 @@ private:
     friend class ControllerTestAccess;
 
     QSharedPointer<Equation> currentEquation() const { return steps.last(); }
+    void setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value);
+    void setSolved(bool value);
     void countAnswer(QHash<int, int> &counters);
     void recordAnswer(int number);
     void prepareChoices();
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
 
-    QQmlApplicationEngine *engine = nullptr;
-    EquationRenderer *renderer = nullptr;
     QList<QSharedPointer<Equation>> steps;
     QSharedPointer<Variable> unknownVariable;
     QSharedPointer<MistakePool> mistakePool;
@@ -107,11 +105,13 @@ private:
     QHash<int, int> triedStepsPerDifficulty;
     QHash<int, int> successfulStepsPerDifficulty;
     int m_solvedEquations = 0;
-    int m_flawlesslySolvedEquations = 0;
     int m_difficulty = 0;
-    bool m_showCautionaryBrackets = false;
     QString m_qtVersion;
-    QHash<int, int> mistakeTypeByButton;
+    bool m_solved = false;
+    // What the window shows of the task: its lines, and the candidates with their marks and
+    // mistake kinds.
+    StepModel m_stepModel;
+    ChoiceModel m_choiceModel;
     // The weights of the mistake kinds for this task; empty for the pool's plain draw.
     QVector<int> mistakeWeights;
     // Found at construction: the folder the program was started from.

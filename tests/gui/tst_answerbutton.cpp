@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include "formula/FormulaItem.h"
+
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,8 +19,8 @@
 
 namespace {
 // Both buttons on whole pixels, side by side and far enough apart that their shadows do not
-// meet, so the same pixels belong to the same place of each; the answer button holds an empty
-// formula and no circle.
+// meet, so the same pixels belong to the same place of each; the answer button is offered, holds
+// no equation and hides its circle.
 const char kFixture[] = "import QtQuick 2.9\n"
                         "import QtQuick.Window 2.2\n"
                         "import QtQuick.Controls 2.4\n"
@@ -27,9 +29,7 @@ const char kFixture[] = "import QtQuick 2.9\n"
                         "  Button { objectName: \"styleButton\"; x: 50; y: 30; width: 300;"
                         " height: 100 }\n"
                         "  ChoiceButton { objectName: \"answerButton\"; x: 450; y: 30;"
-                        " width: 300; height: 100\n"
-                        "    Component { id: empty; Item {} }\n"
-                        "    Component.onCompleted: loader.sourceComponent = empty }\n"
+                        " width: 300; height: 100; offered: true }\n"
                         "}\n";
 const int kOffset = 400;
 
@@ -59,6 +59,7 @@ private:
 
 void tst_AnswerButton::initTestCase() {
     QmlWarningGuard::install();
+    FormulaItem::registerType();
     m_engine = std::make_unique<QQmlEngine>();
     QQmlComponent component(m_engine.get());
     component.setData(kFixture, QUrl(QStringLiteral("qrc:/AnswerButtonFixture.qml")));

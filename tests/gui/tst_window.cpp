@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real main window (qrc:/main.qml) driven with clicks and keys, with a stand-in
-// Controller that records what the documents call, and a stand-in for the renderer that
-// fills the loaders the way the native side does.
+// The real main window (qrc:/main.qml) on the real Controller, driven with clicks and keys.
+// Where a case needs a layout that play reaches only by chance (five steps, two candidates, a
+// long candidate beside short ones), the test fills the Controller's models itself, as the
+// Controller does: the window shows whatever the models hold.
 
 #include "TestSupport.h"
+
+#include "../model/TreeBuilder.h"
+#include "ControllerTestAccess.h"
+#include "app/Session.h"
+#include "model/RandomSource.h"
+#include "play/Controller.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -23,6 +29,8 @@
 
 #include <memory>
 
+using Access = ControllerTestAccess;
+
 namespace {
 // What the learner waits for: the hint bubble after a step is shown, and the answer column's
 // report of a changed height (which updates the scroll bar).
@@ -31,72 +39,12 @@ constexpr qint64 kColumnDelayMs = 100;
 // How late a timer may come on a busy machine (a window test under a full parallel suite on
 // two cores, drawn in software) while a 2 s pause, which a coarse timer may end at 1.9 s, fails.
 constexpr qint64 kTimerLateness = 550;
+
+// Easy counters of 5 tried and 3 correct, the others 0.
+const QByteArray kScores = R"({"triedSteps0":"5","successfulSteps0":"3","triedSteps1":"0",
+    "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0","triedSteps3":"0",
+    "successfulSteps3":"0"})";
 } // namespace
-
-// The interface the documents use, recording every call.
-class FakeController : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int triedSteps READ triedSteps WRITE setTriedSteps NOTIFY triedStepsChanged)
-    Q_PROPERTY(int successfulSteps READ successfulSteps WRITE setSuccessfulSteps NOTIFY
-                   successfulStepsChanged)
-    Q_PROPERTY(int difficulty READ difficulty WRITE setDifficulty NOTIFY difficultyChanged)
-    Q_PROPERTY(QString qtVersion READ qtVersion WRITE setQtVersion NOTIFY qtVersionChanged)
-
-public:
-    int triedSteps() const { return m_tried; }
-    void setTriedSteps(int value) {
-        m_tried = value;
-        emit triedStepsChanged();
-    }
-    int successfulSteps() const { return m_successful; }
-    void setSuccessfulSteps(int value) {
-        m_successful = value;
-        emit successfulStepsChanged();
-    }
-    int difficulty() const { return m_difficulty; }
-    void setDifficulty(int value) {
-        m_difficulty = value;
-        difficultyWrites.append(value);
-        emit difficultyChanged();
-        emit triedStepsChanged();
-        emit successfulStepsChanged();
-    }
-    QString qtVersion() const { return m_qtVersion; }
-    void setQtVersion(const QString &value) {
-        m_qtVersion = value;
-        emit qtVersionChanged();
-    }
-
-    QList<int> clicks;
-    QList<int> difficultyWrites;
-    int newTasks = 0;
-    int resets = 0;
-
-signals:
-    void triedStepsChanged();
-    void successfulStepsChanged();
-    void difficultyChanged();
-    void qtVersionChanged();
-
-public slots:
-    void buttonClicked(int number) { clicks.append(number); }
-    void startANewTask() { ++newTasks; }
-    void resetScore() { ++resets; }
-
-public:
-    Q_INVOKABLE QString mistakeInfoContent(int buttonNumber) {
-        return QStringLiteral("<p>Mistake on button %1</p>").arg(buttonNumber);
-    }
-    Q_INVOKABLE QString solveStrategyInfoContent() {
-        return QStringLiteral("<p>Subtract b on both sides.</p>");
-    }
-
-private:
-    int m_tried = 5;
-    int m_successful = 3;
-    int m_difficulty = 0;
-    QString m_qtVersion = QStringLiteral("5.11.2");
-};
 
 class tst_Window : public QObject {
     Q_OBJECT
@@ -107,7 +55,7 @@ private slots:
     void cleanup();
 
     void windowLayoutAndNamedItems();
-    void beforeControllerIsPublished();
+    void countersAndVersionFollowTheController();
     void answerClickRule_data();
     void answerClickRule();
     void candidatesShowAndHide_data();
@@ -128,24 +76,33 @@ private slots:
     void tabReachesEveryControl();
 
 private:
-    void loadWindow(bool publish = true);
-    void showCandidates(int count, const QString &prefix = QStringLiteral("x = a + b"));
+    // A Hard task whose four buttons all hold a candidate, the correct one on button
+    // `correctFrom` or later.
+    void startTaskWithFourCandidates(int correctFrom = 0);
+    // A fresh Easy task that one correct step solves.
+    void startTaskSolvedInOneStep();
+    // The task's first line and `count` - 1 more below it, as steps are added.
     void showSteps(int count);
+    // `count` candidates on the buttons: the equation `text` on each, or without a text the
+    // current candidates (the first one again where there are too few).
+    void showCandidates(int count, const QString &text = QString());
     QQuickItem *item(const QString &objectName) const;
     QQuickItem *row(int index) const;
+    QQuickItem *button(int index) const { return item(QStringLiteral("button%1").arg(index)); }
+    ChoiceModel::Mark markOf(int index) const { return m_controller->choiceModel()->markOf(index); }
     QObject *dialog(const QString &objectName) const;
     QVariant evaluate(QObject *scope, const QString &expression) const;
     QQuickItem *buttonWithText(QQuickItem *root, const QString &text) const;
     QString screenshotPath(const QString &name) const;
-    void settle();
+    void settle() { TestUi::settle(m_window); }
     void chooseInCombo(QQuickItem *combo, const QString &entry);
     void textStaysBetweenTitleAndButtons(QObject *dialog, QQuickItem *scroll);
 
     std::unique_ptr<ScopedWorkingDir> m_workDir;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    std::unique_ptr<FakeController> m_controller;
+    std::unique_ptr<Session> m_session;
+    Controller *m_controller = nullptr;
     QQuickWindow *m_window = nullptr;
-    QQmlComponent *m_formula = nullptr;
+    TreeBuilder::Letters m_letters;
 };
 
 void tst_Window::initTestCase() {
@@ -155,46 +112,83 @@ void tst_Window::initTestCase() {
 
 void tst_Window::init() {
     m_workDir = std::make_unique<ScopedWorkingDir>();
-    loadWindow();
-}
-
-void tst_Window::cleanup() {
-    const QStringList warnings = QmlWarningGuard::warnings();
-    QmlWarningGuard::clear();
-    m_window = nullptr;
-    m_formula = nullptr;
-    m_engine.reset();
-    m_controller.reset();
-    m_workDir.reset();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-}
-
-// Loads the window first and publishes the Controller afterwards, as the program does.
-void tst_Window::loadWindow(bool publish) {
-    m_window = nullptr;
-    m_engine.reset();
-    m_controller = std::make_unique<FakeController>();
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
+    QFile scores(m_workDir->filePath(QStringLiteral("score.json")));
+    QVERIFY(scores.open(QIODevice::WriteOnly));
+    scores.write(kScores);
+    scores.close();
+    m_session = std::make_unique<Session>();
+    QVERIFY(m_session->hasWindow());
+    m_controller = m_session->controller();
+    m_window = m_session->window();
+    QVERIFY(m_controller && m_window);
+    // The mistake pool seeded the source from the clock; the same tasks every run.
+    RandomSource::seed(4242);
     QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
     m_window->requestActivate();
     // The first window of a fresh machine waits for font caches to be built.
     QVERIFY(QTest::qWaitForWindowActive(m_window, 30000));
-    if (publish)
-        m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"),
-                                                    m_controller.get());
+    CHECKED(settle());
+}
 
-    m_formula = new QQmlComponent(m_engine.get(), m_engine.get());
-    // Sized to its children like the element documents.
-    m_formula->setData("import QtQuick 2.9\n"
-                       "Item { property alias text: label.text\n"
-                       "  width: childrenRect.width; height: childrenRect.height\n"
-                       "  Text { id: label; font.pixelSize: 30; color: \"black\" } }",
-                       QUrl(QStringLiteral("qrc:/TestFormula.qml")));
-    QVERIFY2(m_formula->isReady(), qPrintable(m_formula->errorString()));
+void tst_Window::cleanup() {
+    m_window = nullptr;
+    m_controller = nullptr;
+    m_session.reset();
+    m_workDir.reset();
+    const QStringList warnings = QmlWarningGuard::warnings();
+    QmlWarningGuard::clear();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void tst_Window::startTaskWithFourCandidates(int correctFrom) {
+    m_controller->setDifficulty(2);
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        m_controller->startANewTask();
+        if (m_controller->choiceModel()->candidateCount() == 4 &&
+            Access::correctButton(m_controller) >= correctFrom) {
+            settle();
+            return;
+        }
+    }
+    QFAIL("no Hard task with four candidates");
+}
+
+void tst_Window::startTaskSolvedInOneStep() {
+    m_controller->setDifficulty(0);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_controller->startANewTask();
+        const QSharedPointer<Equation> next = Access::steps(m_controller).last()->clone();
+        next->solve(Access::unknown(m_controller));
+        if (next->isSolved(Access::unknown(m_controller))) {
+            settle();
+            return;
+        }
+    }
+    QFAIL("no Easy task solved in one step");
+}
+
+void tst_Window::showSteps(int count) {
+    StepModel *steps = m_controller->stepModel();
+    const QSharedPointer<Equation> first = Access::steps(m_controller).first();
+    steps->startTask(first, Access::unknown(m_controller));
+    for (int i = 1; i < count; ++i)
+        steps->append(first->clone());
+    settle();
+}
+
+void tst_Window::showCandidates(int count, const QString &text) {
+    ChoiceModel *choices = m_controller->choiceModel();
+    QList<QSharedPointer<Equation>> candidates;
+    const QSharedPointer<Equation> first = choices->candidate(0);
+    for (int i = 0; i < count; ++i) {
+        if (!text.isEmpty())
+            candidates.append(m_letters.equation(text));
+        else
+            candidates.append(choices->candidate(i) ? choices->candidate(i) : first->clone());
+    }
+    choices->offer(candidates,
+                   text.isEmpty() ? Access::unknown(m_controller) : m_letters[QStringLiteral("x")]);
+    settle();
 }
 
 QQuickItem *tst_Window::item(const QString &objectName) const {
@@ -237,61 +231,6 @@ QString tst_Window::screenshotPath(const QString &name) const {
     return folder + QLatin1Char('/') + name;
 }
 
-// Positioners lay out their children when the window polishes before a frame; waits for
-// one so that positions are final.
-void tst_Window::settle() {
-    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    QVERIFY(frame.wait(2000));
-    // And for the answer column's reaction to a changed button height.
-    QObject *heightTimer = m_window->findChild<QObject *>(QStringLiteral("heightChangedTimer"));
-    QVERIFY(heightTimer);
-    QTRY_VERIFY(!heightTimer->property("running").toBool());
-}
-
-// What the renderer's showChoices does: candidate i into loader i, the rest hidden.
-void tst_Window::showCandidates(int count, const QString &prefix) {
-    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
-    QVERIFY(choices);
-    for (int i = 0; i < 4; ++i) {
-        auto *loader = qvariant_cast<QQuickItem *>(
-            choices->property(qPrintable(QStringLiteral("eq%1Loader").arg(i))));
-        QVERIFY(loader);
-        if (i < count) {
-            loader->setProperty("sourceComponent", QVariant::fromValue(m_formula));
-            auto *formula = qvariant_cast<QObject *>(loader->property("item"));
-            QVERIFY(formula);
-            formula->setProperty("text", QStringLiteral("%1 %2").arg(prefix).arg(i + 1));
-            loader->setProperty("visible", true);
-        } else {
-            loader->setProperty("visible", false);
-        }
-    }
-    settle();
-}
-
-// What the renderer's showSteps does: every row drawn, the hint switch on the last one.
-void tst_Window::showSteps(int count) {
-    QQuickItem *repeater = item(QStringLiteral("stepRepeater"));
-    QVERIFY(repeater);
-    for (int i = 0; i < count; ++i) {
-        repeater->setProperty("model", count);
-        QQuickItem *loader = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
-                                          Q_ARG(int, i)));
-        QVERIFY(loader);
-        loader->setProperty("sourceComponent", QVariant::fromValue(m_formula));
-        if (i == count - 1) {
-            loader->setProperty("showQuestionButton", true);
-            QVERIFY(QMetaObject::invokeMethod(loader, "startTimer"));
-        }
-        auto *formula = qvariant_cast<QObject *>(loader->property("item"));
-        QVERIFY(formula);
-        formula->setProperty("text", QStringLiteral("a + b = c - %1").arg(i + 1));
-    }
-    settle();
-}
-
 void tst_Window::windowLayoutAndNamedItems() {
     QCOMPARE(m_window->width(), 500);
     QCOMPARE(m_window->height(), 800);
@@ -303,21 +242,16 @@ void tst_Window::windowLayoutAndNamedItems() {
     QCOMPARE(grid->property("rows").toInt(), 32);
     // Its lines are checked in the picture (tst_windowfit).
 
-    // The contract with the renderer.
+    // The names the tests, the tools and the benchmarks find the window's parts by.
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
     QVERIFY(choices);
     for (int i = 0; i < 4; ++i) {
-        auto *loader = qvariant_cast<QQuickItem *>(
-            choices->property(qPrintable(QStringLiteral("eq%1Loader").arg(i))));
-        QVERIFY(loader);
-        QVERIFY(loader->inherits("QQuickLoader"));
-        for (const char *mark : {"Correct", "Wrong"}) {
-            const QByteArray name = QStringLiteral("eq%1%2").arg(i).arg(mark).toLatin1();
-            QCOMPARE(choices->property(name).type(), QVariant::Bool);
-            QVERIFY(choices->setProperty(name, true));
-            QCOMPARE(choices->property(name).toBool(), true);
-            QVERIFY(choices->setProperty(name, false));
-        }
+        QQuickItem *answer = button(i);
+        QVERIFY(answer);
+        QVERIFY(answer->inherits("QQuickAbstractButton"));
+        QCOMPARE(answer->property("correct").type(), QVariant::Bool);
+        QCOMPARE(answer->property("wrong").type(), QVariant::Bool);
+        QVERIFY(answer->findChild<QQuickItem *>(QStringLiteral("formula")));
     }
     QQuickItem *solved = item(QStringLiteral("solvedRepeater"));
     QVERIFY(solved);
@@ -328,12 +262,13 @@ void tst_Window::windowLayoutAndNamedItems() {
     QVERIFY(repeater);
     QVERIFY(repeater->inherits("QQuickRepeater"));
     CHECKED(showSteps(2));
-    QQuickItem *loader = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
-                                      Q_ARG(int, 1)));
-    QVERIFY(loader && loader->inherits("QQuickLoader"));
-    QCOMPARE(loader->objectName(), QStringLiteral("loader_1"));
-    QCOMPARE(loader->property("showQuestionButton").type(), QVariant::Bool);
+    QCOMPARE(repeater->property("count").toInt(), 2);
+    QQuickItem *second = row(1);
+    QVERIFY(second);
+    QCOMPARE(second->objectName(), QStringLiteral("stepRow1"));
+    QVERIFY(second->findChild<QQuickItem *>(QStringLiteral("formula")));
+    QCOMPARE(second->property("showQuestionButton").toBool(), true);
+    QCOMPARE(row(0)->property("showQuestionButton").toBool(), false);
 
     // Bottom bar, divider line and the buttons in the top right corner.
     QQuickItem *bottom = item(QStringLiteral("bottomRect"));
@@ -354,8 +289,7 @@ void tst_Window::windowLayoutAndNamedItems() {
     QCOMPARE(combo->height(), 60.0);
 }
 
-void tst_Window::beforeControllerIsPublished() {
-    CHECKED(loadWindow(false));
+void tst_Window::countersAndVersionFollowTheController() {
     QQuickItem *tried = item(QStringLiteral("triedNumber"));
     QQuickItem *solved = item(QStringLiteral("solvedNumber"));
     QQuickItem *combo = item(QStringLiteral("difficultyCombo"));
@@ -363,64 +297,56 @@ void tst_Window::beforeControllerIsPublished() {
     QVERIFY(QMetaObject::invokeMethod(dialog(QStringLiteral("aboutDialog")), "open"));
     QQuickItem *version = item(QStringLiteral("qtVersionText"));
     QVERIFY(tried && solved && combo && version);
-    QCOMPARE(tried->property("text").toString(), QString());
-    QCOMPARE(solved->property("text").toString(), QString());
-    QCOMPARE(combo->property("currentIndex").toInt(), 0);
-    QCOMPARE(version->property("text").toString(),
-             QStringLiteral("<p>This program uses Qt version .</p>"));
-
-    // Clicks and a changed selector call nothing and warn about nothing.
-    TestUi::clickItem(item(QStringLiteral("newButton")));
-    CHECKED(showCandidates(4));
-    TestUi::clickItem(item(QStringLiteral("button0")));
-    combo->setProperty("currentIndex", 2);
-    QCOMPARE(m_controller->newTasks, 0);
-    QVERIFY(m_controller->clicks.isEmpty());
-    QVERIFY(m_controller->difficultyWrites.isEmpty());
-    combo->setProperty("currentIndex", 0);
-
-    // Once published, the bindings follow the Controller.
-    m_engine->rootContext()->setContextProperty(QStringLiteral("Controller"), m_controller.get());
+    // From the first frame on: the Controller is there before the window.
     QCOMPARE(tried->property("text").toString(), QStringLiteral("5"));
     QCOMPARE(solved->property("text").toString(), QStringLiteral("3"));
+    QCOMPARE(combo->property("currentIndex").toInt(), 0);
     QCOMPARE(version->property("text").toString(),
-             QStringLiteral("<p>This program uses Qt version 5.11.2.</p>"));
-    m_controller->setTriedSteps(6);
+             QStringLiteral("<p>This program uses Qt version %1.</p>").arg(qVersion()));
+    QMetaObject::invokeMethod(dialog(QStringLiteral("aboutDialog")), "close");
+    QTRY_VERIFY(!dialog(QStringLiteral("aboutDialog"))->property("visible").toBool());
+
+    // An answer shows at once.
+    CHECKED(startTaskWithFourCandidates(1));
+    m_controller->setDifficulty(0);
+    TestUi::clickItem(button(0));
+    QCOMPARE(markOf(0), ChoiceModel::Mark::WRONG);
     QCOMPARE(tried->property("text").toString(), QStringLiteral("6"));
-    QCOMPARE(m_controller->newTasks, 0);
+    QCOMPARE(solved->property("text").toString(), QStringLiteral("3"));
 }
 
 void tst_Window::answerClickRule_data() {
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("correct");
-    QTest::addColumn<bool>("wrong");
+    QTest::addColumn<int>("mark");
     QTest::addColumn<bool>("answers");
     QTest::addColumn<bool>("explains");
     QTest::addColumn<QString>("circleText");
 
-    QTest::newRow("unmarked A answers") << 0 << false << false << true << false << "A";
-    QTest::newRow("unmarked D answers") << 3 << false << false << true << false << "D";
-    QTest::newRow("wrong B explains") << 1 << false << true << false << true << "i";
-    QTest::newRow("correct C only interacts") << 2 << true << false << false << false << "\u2713";
+    const int none = int(ChoiceModel::Mark::NONE);
+    const int correct = int(ChoiceModel::Mark::CORRECT);
+    const int wrong = int(ChoiceModel::Mark::WRONG);
+    QTest::newRow("unmarked A answers") << 0 << none << true << false << "A";
+    QTest::newRow("unmarked D answers") << 3 << none << true << false << "D";
+    QTest::newRow("wrong B explains") << 1 << wrong << false << true << "i";
+    QTest::newRow("correct C only interacts") << 2 << correct << false << false << "\u2713";
 }
 
 void tst_Window::answerClickRule() {
     QFETCH(int, button);
-    QFETCH(bool, correct);
-    QFETCH(bool, wrong);
+    QFETCH(int, mark);
     QFETCH(bool, answers);
     QFETCH(bool, explains);
     QFETCH(QString, circleText);
 
-    CHECKED(showCandidates(4));
+    CHECKED(startTaskWithFourCandidates());
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
     QVERIFY(choices);
-    choices->setProperty(qPrintable(QStringLiteral("eq%1Correct").arg(button)), correct);
-    choices->setProperty(qPrintable(QStringLiteral("eq%1Wrong").arg(button)), wrong);
+    m_controller->choiceModel()->mark(button, ChoiceModel::Mark(mark));
     QSignalSpy interaction(choices, SIGNAL(interaction()));
     QSignalSpy explanation(choices, SIGNAL(equationInfoClicked(QVariant)));
+    const int tried = m_controller->triedSteps();
 
-    QQuickItem *target = item(QStringLiteral("button%1").arg(button));
+    QQuickItem *target = this->button(button);
     QVERIFY(target);
     QVERIFY(target->isVisible());
 
@@ -429,10 +355,18 @@ void tst_Window::answerClickRule() {
     auto *label = target->findChild<QQuickItem *>(QStringLiteral("circleLabel"));
     QVERIFY(circle && label);
     QCOMPARE(label->property("text").toString(), circleText);
-    QCOMPARE(circle->property("color").value<QColor>(), QColor(wrong ? Qt::red : Qt::white));
+    QCOMPARE(circle->property("color").value<QColor>(),
+             QColor(ChoiceModel::Mark(mark) == ChoiceModel::Mark::WRONG ? Qt::red : Qt::white));
 
     TestUi::clickItem(target);
-    QCOMPARE(m_controller->clicks, answers ? QList<int>{button} : QList<int>{});
+    // An answer is counted, and marked as the Controller judges it.
+    QCOMPARE(m_controller->triedSteps(), tried + (answers ? 1 : 0));
+    if (answers) {
+        const bool right = button == Access::correctButton(m_controller);
+        QCOMPARE(markOf(button), right ? ChoiceModel::Mark::CORRECT : ChoiceModel::Mark::WRONG);
+    } else {
+        QCOMPARE(markOf(button), ChoiceModel::Mark(mark));
+    }
     QCOMPARE(explanation.count(), explains ? 1 : 0);
     if (explains)
         QCOMPARE(explanation.first().first().toInt(), button);
@@ -449,53 +383,55 @@ void tst_Window::candidatesShowAndHide_data() {
 void tst_Window::candidatesShowAndHide() {
     QFETCH(int, count);
     // A longer candidate first, so that the widest one decides the common width.
-    CHECKED(showCandidates(4, QStringLiteral("a long candidate x =")));
-    CHECKED(showCandidates(count));
+    CHECKED(showCandidates(4, QStringLiteral("x = a + b + c + d + e + f + g")));
+    const qreal longWidth = button(0)->width();
+    CHECKED(showCandidates(count, QStringLiteral("x = a + b")));
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
     QCOMPARE(choices->property("isActive").toBool(), count > 0);
 
     qreal widestImplicit = 0;
     for (int i = 0; i < 4; ++i)
-        widestImplicit =
-            qMax(widestImplicit, item(QStringLiteral("button%1").arg(i))->implicitWidth());
-    const qreal commonHeight = item(QStringLiteral("button0"))->height();
+        widestImplicit = qMax(widestImplicit, button(i)->implicitWidth());
+    const qreal commonHeight = button(0)->height();
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *button = item(QStringLiteral("button%1").arg(i));
-        QCOMPARE(button->isVisible(), i < count);
-        QCOMPARE(button->width(), 1.2 * widestImplicit);
+        QQuickItem *answer = button(i);
+        QCOMPARE(answer->isVisible(), i < count);
+        QCOMPARE(answer->width(), 1.2 * widestImplicit);
         if (i < count) {
-            QVERIFY(button->height() > 100);
-            QCOMPARE(button->height(), commonHeight);
+            QVERIFY(answer->height() > 100);
+            QCOMPARE(answer->height(), commonHeight);
+            QVERIFY(answer->width() < longWidth);
         } else {
-            QCOMPARE(button->height(), 0.0);
+            QCOMPARE(answer->height(), 0.0);
         }
     }
-    // Hidden buttons drop their content; shown again they come back with the common height.
-    CHECKED(showCandidates(4));
+    // Hidden buttons come back with the common height.
+    CHECKED(showCandidates(4, QStringLiteral("x = a + b")));
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *button = item(QStringLiteral("button%1").arg(i));
-        QVERIFY(button->isVisible());
-        QCOMPARE(button->height(), item(QStringLiteral("button0"))->height());
+        QVERIFY(button(i)->isVisible());
+        QCOMPARE(button(i)->height(), button(0)->height());
     }
 }
 
 void tst_Window::hintButtonAfterTimer() {
-    CHECKED(showCandidates(4));
+    const int tried = m_controller->triedSteps();
+    CHECKED(showSteps(2));
     // The seven seconds are counted from the newest step being shown.
     QElapsedTimer sinceShown;
     sinceShown.start();
-    CHECKED(showSteps(3));
+    m_controller->stepModel()->append(Access::steps(m_controller).first()->clone());
+    settle();
     QList<QObject *> timers;
     for (int i = 0; i < 3; ++i) {
-        QQuickItem *loader = row(i);
-        QVERIFY(loader);
-        QCOMPARE(loader->objectName(), QStringLiteral("loader_%1").arg(i));
-        QObject *timer = loader->findChild<QObject *>(QStringLiteral("hintTimer"));
+        QQuickItem *stepRow = row(i);
+        QVERIFY(stepRow);
+        QCOMPARE(stepRow->objectName(), QStringLiteral("stepRow%1").arg(i));
+        QObject *timer = stepRow->findChild<QObject *>(QStringLiteral("hintTimer"));
         QVERIFY(timer);
         QCOMPARE(timer->property("interval").toInt(), 7000);
         QCOMPARE(timer->property("repeat").toBool(), false);
         QCOMPARE(timer->property("running").toBool(), i == 2);
-        QCOMPARE(loader->property("showQuestionButton").toBool(), i == 2);
+        QCOMPARE(stepRow->property("showQuestionButton").toBool(), i == 2);
         timers.append(timer);
     }
     QQuickItem *lastRow = row(2);
@@ -527,17 +463,21 @@ void tst_Window::hintButtonAfterTimer() {
     m_window->resize(600, 600);
     QTRY_COMPARE(infoDialog->property("width").toReal(), 450.0);
     QCOMPARE(infoDialog->property("height").toReal(), 450.0);
-    QCOMPARE(m_controller->clicks, QList<int>{});
+    // Asking for the hint is no answer.
+    QCOMPARE(m_controller->triedSteps(), tried);
 }
 
 void tst_Window::newButtonPulsesWhenSolved() {
     // A solved equation: the last step is shown and the answer buttons are gone.
-    CHECKED(showCandidates(0));
-    CHECKED(showSteps(4));
+    CHECKED(startTaskSolvedInOneStep());
+    Access::answerCorrectly(m_controller);
+    m_controller->displayOneMoreStep();
+    settle();
+    QCOMPARE(m_controller->choiceModel()->candidateCount(), 0);
     QObject *animation = m_window->findChild<QObject *>(QStringLiteral("scaleAnimation"));
     QVERIFY(animation);
     QCOMPARE(animation->property("running").toBool(), false);
-    QQuickItem *lastRow = row(3);
+    QQuickItem *lastRow = row(1);
     lastRow->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
     QTRY_VERIFY(animation->property("running").toBool());
     QVERIFY(!lastRow->findChild<QQuickItem *>(QStringLiteral("questionButton"))->isVisible());
@@ -546,17 +486,19 @@ void tst_Window::newButtonPulsesWhenSolved() {
     QTRY_VERIFY(newButton->scale() < 1.0);
     QVERIFY(newButton->scale() >= 0.9);
 
+    // "new" stops it and brings the next task.
+    QSignalSpy newTask(m_controller->stepModel(), &QAbstractItemModel::modelReset);
     TestUi::clickItem(newButton);
     QCOMPARE(animation->property("running").toBool(), false);
-    QCOMPARE(m_controller->newTasks, 1);
+    QCOMPARE(newTask.count(), 1);
+    QCOMPARE(m_controller->stepModel()->count(), 1);
 }
 
 void tst_Window::hintButtonPressLeavesItInPlace() {
-    CHECKED(showCandidates(2));
-    CHECKED(showSteps(1));
-    QQuickItem *loader = row(0);
-    loader->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
-    QQuickItem *bubble = loader->findChild<QQuickItem *>(QStringLiteral("questionButton"));
+    QQuickItem *first = row(0);
+    first->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
+    QMetaObject::invokeMethod(first->findChild<QObject *>(QStringLiteral("hintTimer")), "restart");
+    QQuickItem *bubble = first->findChild<QQuickItem *>(QStringLiteral("questionButton"));
     QTRY_VERIFY(bubble->isVisible());
     QTRY_COMPARE(bubble->scale(), 1.0);
     QQuickItem *canvas = bubble->findChild<QQuickItem *>(QStringLiteral("questionCanvas"));
@@ -578,16 +520,20 @@ void tst_Window::hintButtonPressLeavesItInPlace() {
 }
 
 void tst_Window::mistakeExplanationDialog() {
-    CHECKED(showCandidates(4));
-    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
-    choices->setProperty("eq2Wrong", true);
-    TestUi::clickItem(item(QStringLiteral("button2")));
+    CHECKED(startTaskWithFourCandidates(3));
+    // The first click answers and is marked wrong; the second asks what went wrong.
+    TestUi::clickItem(button(2));
+    QCOMPARE(markOf(2), ChoiceModel::Mark::WRONG);
+    const int tried = m_controller->triedSteps();
+    TestUi::clickItem(button(2));
     QObject *infoDialog = dialog(QStringLiteral("equationInfoDialog"));
     QTRY_VERIFY(infoDialog->property("opened").toBool());
     QCOMPARE(infoDialog->property("title").toString(),
              QStringLiteral("Explanation of the mistake"));
-    QCOMPARE(infoDialog->property("content").toString(), m_controller->mistakeInfoContent(2));
-    QVERIFY(m_controller->clicks.isEmpty());
+    const QString explanation = m_controller->mistakeInfoContent(2);
+    QVERIFY(explanation.contains(QLatin1String("<p>")));
+    QCOMPARE(infoDialog->property("content").toString(), explanation);
+    QCOMPARE(m_controller->triedSteps(), tried);
 
     // A long text scrolls vertically and never sideways.
     QString longText;
@@ -642,56 +588,62 @@ void tst_Window::difficultySelector() {
     QQuickItem *combo = item(QStringLiteral("difficultyCombo"));
     QVERIFY(combo);
     QCOMPARE(combo->property("currentIndex").toInt(), 0);
+    QSignalSpy writes(m_controller, &Controller::difficultyChanged);
+    QSignalSpy newTasks(m_controller->stepModel(), &QAbstractItemModel::modelReset);
 
     // Chosen by the learner: written into the Controller, and a new task starts.
     CHECKED(chooseInCombo(combo, QStringLiteral("Hard")));
     QCOMPARE(combo->property("currentIndex").toInt(), 2);
-    QCOMPARE(m_controller->difficultyWrites, QList<int>{2});
     QCOMPARE(m_controller->difficulty(), 2);
-    QCOMPARE(m_controller->newTasks, 1);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(newTasks.count(), 1);
 
     // Changed by the Controller: the selector follows, no task starts.
     m_controller->setDifficulty(1);
     QCOMPARE(combo->property("currentIndex").toInt(), 1);
-    QCOMPARE(m_controller->newTasks, 1);
-    QCOMPARE(m_controller->difficultyWrites, (QList<int>{2, 1}));
+    QCOMPARE(newTasks.count(), 1);
+    QCOMPARE(writes.count(), 2);
 
     // Choosing the entry already selected changes nothing; the binding survived the
     // learner's choice, so the Controller still moves the selector.
     CHECKED(chooseInCombo(combo, QStringLiteral("Medium")));
-    QCOMPARE(m_controller->newTasks, 1);
-    QCOMPARE(m_controller->difficultyWrites, (QList<int>{2, 1}));
+    QCOMPARE(newTasks.count(), 1);
+    QCOMPARE(writes.count(), 2);
     m_controller->setDifficulty(0);
     QCOMPARE(combo->property("currentIndex").toInt(), 0);
-    QCOMPARE(m_controller->newTasks, 1);
+    QCOMPARE(newTasks.count(), 1);
 
     // The last entry is Expert, difficulty 3.
     CHECKED(chooseInCombo(combo, QStringLiteral("Expert")));
-    QCOMPARE(m_controller->difficultyWrites, (QList<int>{2, 1, 0, 3}));
-    QCOMPARE(m_controller->newTasks, 2);
+    QCOMPARE(m_controller->difficulty(), 3);
+    QCOMPARE(writes.count(), 4);
+    QCOMPARE(newTasks.count(), 2);
 }
 
 void tst_Window::resetDialog_data() {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("resets");
-    QTest::newRow("No keeps the scores") << "No" << 0;
-    QTest::newRow("Yes resets") << "Yes" << 1;
+    QTest::addColumn<QString>("triedAfter");
+    QTest::newRow("No keeps the scores") << "No"
+                                         << "5";
+    QTest::newRow("Yes resets") << "Yes"
+                                << "0";
 }
 
 void tst_Window::resetDialog() {
     QFETCH(QString, answer);
-    QFETCH(int, resets);
+    QFETCH(QString, triedAfter);
     QObject *reset = dialog(QStringLiteral("resetDialog"));
     QVERIFY(reset);
     QCOMPARE(reset->property("title").toString(), QStringLiteral("Reset scores"));
     TestUi::clickItem(item(QStringLiteral("resetScoreButton")));
     QTRY_VERIFY(reset->property("opened").toBool());
     auto *footer = qvariant_cast<QQuickItem *>(reset->property("footer"));
-    QQuickItem *button = buttonWithText(footer, answer);
-    QVERIFY(button);
-    TestUi::clickItem(button);
+    QQuickItem *choice = buttonWithText(footer, answer);
+    QVERIFY(choice);
+    TestUi::clickItem(choice);
     QTRY_VERIFY(!reset->property("visible").toBool());
-    QCOMPARE(m_controller->resets, resets);
+    QCOMPARE(QString::number(m_controller->triedSteps()), triedAfter);
+    QCOMPARE(item(QStringLiteral("triedNumber"))->property("text").toString(), triedAfter);
 }
 
 void tst_Window::aboutDialogAndEscape() {
@@ -736,16 +688,19 @@ void tst_Window::aboutDialogAndEscape() {
 void tst_Window::answerColumnReportsAHeightChangeAfterATenthOfASecond() {
     CHECKED(showCandidates(4));
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
-    auto *lastLoader = qvariant_cast<QQuickItem *>(choices->property("eq3Loader"));
-    QVERIFY(lastLoader);
     QSignalSpy interaction(choices, SIGNAL(interaction()));
     const auto reported = [&interaction] { return interaction.count() > 0; };
+    ChoiceModel *model = m_controller->choiceModel();
+    QList<QSharedPointer<Equation>> four;
+    for (int i = 0; i < 4; ++i)
+        four.append(model->candidate(i));
+    const QSharedPointer<Variable> x = Access::unknown(m_controller);
 
     // The last button goes: the column reports it once the tenth of a second is over.
     QElapsedTimer sinceChange;
     sinceChange.start();
-    lastLoader->setProperty("visible", false);
-    QCOMPARE(item(QStringLiteral("button3"))->height(), 0.0);
+    model->offer(four.mid(0, 3), x);
+    QCOMPARE(button(3)->height(), 0.0);
     qint64 after = TestTime::msUntil(sinceChange, reported, 2000);
     QVERIFY2(TestTime::lasted(after, kColumnDelayMs, kTimerLateness),
              qPrintable(QStringLiteral("reported after %1 ms").arg(after)));
@@ -754,13 +709,12 @@ void tst_Window::answerColumnReportsAHeightChangeAfterATenthOfASecond() {
     // A change within the tenth of a second starts it anew: one report, a tenth of a second
     // after the last change.
     interaction.clear();
-    lastLoader->setProperty("sourceComponent", QVariant::fromValue(m_formula));
-    lastLoader->setProperty("visible", true);
-    QVERIFY(item(QStringLiteral("button3"))->height() > 0);
+    model->offer(four, x);
+    QVERIFY(button(3)->height() > 0);
     QTest::qWait(kColumnDelayMs * 2 / 5);
     QVERIFY(interaction.isEmpty());
     sinceChange.start();
-    lastLoader->setProperty("visible", false);
+    model->offer(four.mid(0, 3), x);
     after = TestTime::msUntil(sinceChange, reported, 2000);
     QVERIFY2(TestTime::lasted(after, kColumnDelayMs, kTimerLateness),
              qPrintable(QStringLiteral("reported %1 ms after the last change").arg(after)));
@@ -772,9 +726,13 @@ void tst_Window::scrollBarPolicyFollowsAnswerColumn() {
     QQuickItem *scroll = item(QStringLiteral("scrollView"));
     const QString policyIsOn =
         QStringLiteral("scrollView.ScrollBar.vertical.policy === ScrollBar.AlwaysOn");
+    CHECKED(startTaskWithFourCandidates());
+    QList<QSharedPointer<Equation>> four;
+    for (int i = 0; i < 4; ++i)
+        four.append(m_controller->choiceModel()->candidate(i));
     CHECKED(showCandidates(1));
     CHECKED(showSteps(1));
-    TestUi::clickItem(item(QStringLiteral("button0")));
+    TestUi::clickItem(button(0));
     QCOMPARE(evaluate(scroll, policyIsOn).toBool(), false);
 
     // Four tall answer buttons under five steps reach below the bottom bar.
@@ -782,7 +740,8 @@ void tst_Window::scrollBarPolicyFollowsAnswerColumn() {
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
     QSignalSpy interaction(choices, SIGNAL(interaction()));
     CHECKED(showSteps(5));
-    CHECKED(showCandidates(4));
+    m_controller->choiceModel()->offer(four, Access::unknown(m_controller));
+    settle();
     QCOMPARE(interaction.count(), 1);
     QVERIFY(choices->y() + choices->height() > item(QStringLiteral("bottomRect"))->y());
     QCOMPARE(evaluate(scroll, policyIsOn).toBool(), true);
@@ -806,18 +765,25 @@ void tst_Window::celebrationStarsFall() {
         }
         return found;
     };
-    // The stars are made when the first celebration starts.
+    // The stars are made when the first celebration starts: with the click that solves.
     QVERIFY(findStars().isEmpty());
-    solved->setProperty("contentVisible", true);
+    CHECKED(startTaskSolvedInOneStep());
+    TestUi::clickItem(button(Access::correctButton(m_controller)));
+    QVERIFY(Access::waiting(m_controller));
+    QVERIFY(solved->property("contentVisible").toBool());
     const QList<QQuickItem *> stars = findStars();
     QCOMPARE(stars.size(), 250);
     QList<qreal> firstStart;
+    // Each falls from a place above the window (the click's events may have moved it a
+    // frame's way since).
     for (QQuickItem *star : stars) {
         QVERIFY(star->isVisible());
-        QVERIFY(star->y() <= 0.0);
-        QVERIFY(star->y() >= -1.5 * 800.0);
+        const qreal startY = star->property("startY").toReal();
+        QVERIFY(startY <= 0.0);
+        QVERIFY(startY >= -1.5 * 800.0);
+        QVERIFY(star->y() >= startY);
         QVERIFY(star->x() >= -50.0 && star->x() <= 550.0);
-        firstStart.append(star->property("startY").toReal());
+        firstStart.append(startY);
     }
     QTest::qWait(1200);
     int inSight = 0;
@@ -829,53 +795,66 @@ void tst_Window::celebrationStarsFall() {
     QVERIFY(inSight > 50);
     QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("celebration.png")));
 
-    // The next celebration starts from new places above the window.
-    solved->setProperty("contentVisible", false);
-    solved->setProperty("contentVisible", true);
+    // The next task hides them; the next solved one makes them fall from new places above
+    // the window.
+    QTRY_VERIFY(!Access::waiting(m_controller));
+    CHECKED(startTaskSolvedInOneStep());
+    QVERIFY(!solved->property("contentVisible").toBool());
+    QVERIFY(!stars.first()->isVisible());
+    TestUi::clickItem(button(Access::correctButton(m_controller)));
+    QVERIFY(solved->property("contentVisible").toBool());
     int moved = 0;
     for (int i = 0; i < stars.size(); ++i) {
-        if (!qFuzzyCompare(stars.at(i)->property("startY").toReal(), firstStart.at(i)))
+        const qreal startY = stars.at(i)->property("startY").toReal();
+        if (!qFuzzyCompare(startY, firstStart.at(i)))
             ++moved;
-        QVERIFY(stars.at(i)->y() <= 0.0);
+        QVERIFY(startY <= 0.0);
+        QVERIFY(stars.at(i)->y() >= startY);
     }
     QVERIFY(moved > 240);
-    solved->setProperty("contentVisible", false);
 }
 
 void tst_Window::keyboard() {
+    // Two candidates on "A" and "B", both wrong.
+    CHECKED(startTaskWithFourCandidates(2));
     CHECKED(showCandidates(2));
-    CHECKED(showSteps(1));
-    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
     QObject *infoDialog = dialog(QStringLiteral("equationInfoDialog"));
+    const int tried = m_controller->triedSteps();
 
     QTest::keyClick(m_window, Qt::Key_B);
+    QCOMPARE(markOf(1), ChoiceModel::Mark::WRONG);
+    QCOMPARE(markOf(0), ChoiceModel::Mark::NONE);
     QTest::keyClick(m_window, Qt::Key_1);
+    QCOMPARE(markOf(0), ChoiceModel::Mark::WRONG);
     // "C" and "4" name buttons without a candidate.
     QTest::keyClick(m_window, Qt::Key_C);
     QTest::keyClick(m_window, Qt::Key_4);
-    QCOMPARE(m_controller->clicks, (QList<int>{1, 0}));
+    QCOMPARE(m_controller->triedSteps(), tried + 2);
 
     // A wrong mark makes the key open the explanation, a correct one makes it inert.
-    choices->setProperty("eq1Wrong", true);
-    choices->setProperty("eq0Correct", true);
+    m_controller->choiceModel()->mark(0, ChoiceModel::Mark::CORRECT);
     QTest::keyClick(m_window, Qt::Key_A);
     QVERIFY(!infoDialog->property("visible").toBool());
     QTest::keyClick(m_window, Qt::Key_2);
     QTRY_VERIFY(infoDialog->property("opened").toBool());
     QCOMPARE(infoDialog->property("content").toString(), m_controller->mistakeInfoContent(1));
+    QVERIFY(!m_controller->mistakeInfoContent(1).isEmpty());
     // While a dialog is open the keys do not act on the window behind it.
+    QSignalSpy newTasks(m_controller->stepModel(), &QAbstractItemModel::modelReset);
     QTest::keyClick(m_window, Qt::Key_N);
-    QCOMPARE(m_controller->newTasks, 0);
+    QCOMPARE(newTasks.count(), 0);
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!infoDialog->property("visible").toBool());
-    QCOMPARE(m_controller->clicks, (QList<int>{1, 0}));
+    QCOMPARE(m_controller->triedSteps(), tried + 2);
 
     // F1 opens the hint only once the bubble is shown.
     QTest::keyClick(m_window, Qt::Key_F1);
     QVERIFY(!infoDialog->property("visible").toBool());
-    QQuickItem *loader = row(0);
-    loader->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
-    QTRY_VERIFY(loader->findChild<QQuickItem *>(QStringLiteral("questionButton"))->isVisible());
+    QQuickItem *first = row(0);
+    QObject *timer = first->findChild<QObject *>(QStringLiteral("hintTimer"));
+    timer->setProperty("interval", 1);
+    QMetaObject::invokeMethod(timer, "restart");
+    QTRY_VERIFY(first->findChild<QQuickItem *>(QStringLiteral("questionButton"))->isVisible());
     QTest::keyClick(m_window, Qt::Key_F1);
     QTRY_VERIFY(infoDialog->property("opened").toBool());
     QCOMPARE(infoDialog->property("title").toString(), QStringLiteral("What shall I do?"));
@@ -883,12 +862,11 @@ void tst_Window::keyboard() {
     QTRY_VERIFY(!infoDialog->property("visible").toBool());
 
     QTest::keyClick(m_window, Qt::Key_N);
-    QCOMPARE(m_controller->newTasks, 1);
+    QCOMPARE(newTasks.count(), 1);
 }
 
 void tst_Window::accessibleNames() {
-    CHECKED(showCandidates(4));
-    m_controller->setTriedSteps(7);
+    CHECKED(startTaskWithFourCandidates());
     auto nameOf = [](QQuickItem *item) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
         return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
@@ -899,22 +877,23 @@ void tst_Window::accessibleNames() {
     };
     const QStringList letters{"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *button = item(QStringLiteral("button%1").arg(i));
-        QCOMPARE(nameOf(button), QStringLiteral("Answer ") + letters.at(i));
-        QCOMPARE(roleOf(button), QAccessible::Button);
+        QCOMPARE(nameOf(button(i)), QStringLiteral("Answer ") + letters.at(i));
+        QCOMPARE(roleOf(button(i)), QAccessible::Button);
     }
     QCOMPARE(nameOf(item(QStringLiteral("newButton"))), QStringLiteral("new"));
-    QCOMPARE(nameOf(item(QStringLiteral("triedNumber"))), QStringLiteral("Steps tried: 7"));
+    QCOMPARE(nameOf(item(QStringLiteral("triedNumber"))), QStringLiteral("Steps tried: 0"));
+    QCOMPARE(nameOf(item(QStringLiteral("solvedNumber"))), QStringLiteral("Steps correct: 0"));
+    m_controller->setDifficulty(0);
+    QCOMPARE(nameOf(item(QStringLiteral("triedNumber"))), QStringLiteral("Steps tried: 5"));
     QCOMPARE(nameOf(item(QStringLiteral("solvedNumber"))), QStringLiteral("Steps correct: 3"));
     QCOMPARE(nameOf(item(QStringLiteral("difficultyCombo"))), QStringLiteral("Difficulty"));
-    CHECKED(showSteps(1));
     QQuickItem *bubble = row(0)->findChild<QQuickItem *>(QStringLiteral("questionButton"));
     QCOMPARE(nameOf(bubble), QStringLiteral("What shall I do?"));
     QCOMPARE(roleOf(bubble), QAccessible::Button);
 }
 
 void tst_Window::tabReachesEveryControl() {
-    CHECKED(showCandidates(4));
+    CHECKED(startTaskWithFourCandidates());
     QSet<QString> reached;
     for (int i = 0; i < 20; ++i) {
         QTest::keyClick(m_window, Qt::Key_Tab);
@@ -926,10 +905,11 @@ void tst_Window::tabReachesEveryControl() {
         QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
 
     // Space on a focused answer button answers as a click does.
-    QQuickItem *third = item(QStringLiteral("button2"));
-    third->forceActiveFocus(Qt::TabFocusReason);
+    const int tried = m_controller->triedSteps();
+    button(2)->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(m_window, Qt::Key_Space);
-    QCOMPARE(m_controller->clicks, QList<int>{2});
+    QCOMPARE(m_controller->triedSteps(), tried + 1);
+    QVERIFY(markOf(2) != ChoiceModel::Mark::NONE);
 }
 
 QTEST_MAIN(tst_Window)

@@ -73,8 +73,8 @@ int windowSide(int argc, char **argv) {
     for (int attempt = 0; attempt < 300 && brackets.isEmpty(); ++attempt) {
         c->startANewTask();
         QQuickItem *row = TestUi::stepRow(window, 0);
-        brackets =
-            bracketCanvases(row ? qvariant_cast<QQuickItem *>(row->property("item")) : nullptr);
+        brackets = bracketCanvases(row ? row->findChild<QQuickItem *>(QStringLiteral("formula"))
+                                       : nullptr);
     }
     if (brackets.isEmpty())
         return 3;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on the program's real start-up path (Session: window first, then the
-// Controller with its renderer), played through clicks and keys as a learner would,
-// without a look at the Controller's private state.
+// The window on the program's real start-up path (Session: the Controller published, then the
+// window loaded), played through clicks and keys as a learner would, without a look at the
+// Controller's private state.
 
 #include "TestSupport.h"
 
@@ -52,8 +52,9 @@ private:
     QQuickItem *row(int index) const;
     QQuickItem *button(int index) const { return item(QStringLiteral("button%1").arg(index)); }
     int stepCount() const;
+    // Whether the button shows the mark "correct" or "wrong".
     bool marked(int index, const char *mark) const;
-    void settle();
+    void settle() { TestUi::settle(m_window); }
     // Answers the open step: tries the buttons in order until one is marked correct,
     // opening the explanation of every wrong one on the way when asked to.
     void answerStep(bool explainWrong, int *wrongClicks);
@@ -109,18 +110,8 @@ int tst_WindowPlay::stepCount() const {
 }
 
 bool tst_WindowPlay::marked(int index, const char *mark) const {
-    QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
-    return choices &&
-           choices->property(qPrintable(QStringLiteral("eq%1%2").arg(index).arg(mark))).toBool();
-}
-
-void tst_WindowPlay::settle() {
-    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    QVERIFY(frame.wait(2000));
-    QObject *heightTimer = m_window->findChild<QObject *>(QStringLiteral("heightChangedTimer"));
-    QVERIFY(heightTimer);
-    QTRY_VERIFY(!heightTimer->property("running").toBool());
+    QQuickItem *answer = button(index);
+    return answer && answer->property(mark).toBool();
 }
 
 QString tst_WindowPlay::screenshotPath(const QString &name) const {
@@ -134,25 +125,25 @@ void tst_WindowPlay::answerStep(bool explainWrong, int *wrongClicks) {
     QVERIFY(infoDialog);
     const int before = stepCount();
     for (int i = 0; i < 4; ++i) {
-        if (!button(i)->isVisible() || marked(i, "Wrong"))
+        if (!button(i)->isVisible() || marked(i, "wrong"))
             continue;
         const int tried = m_controller->triedSteps();
         QElapsedTimer sinceClick;
         sinceClick.start();
         TestUi::clickItem(button(i));
         QCOMPARE(m_controller->triedSteps(), tried + 1);
-        if (marked(i, "Correct")) {
+        if (marked(i, "correct")) {
             // The next step comes after 1.3 seconds, not a moment earlier, with the marks
             // cleared.
             const qint64 shownAfter = TestTime::msUntil(
                 sinceClick, [this, before] { return stepCount() == before + 1; }, 5000);
             QVERIFY2(TestTime::lasted(shownAfter, kPauseMs, kPauseLateness),
                      qPrintable(QStringLiteral("the step came after %1 ms").arg(shownAfter)));
-            QVERIFY(!marked(i, "Correct"));
+            QVERIFY(!marked(i, "correct"));
             CHECKED(settle());
             return;
         }
-        QVERIFY(marked(i, "Wrong"));
+        QVERIFY(marked(i, "wrong"));
         ++*wrongClicks;
         if (!m_wrongShot.isEmpty()) {
             CHECKED(settle());
@@ -190,8 +181,10 @@ void tst_WindowPlay::firstTaskIsShown() {
     QCOMPARE(stepCount(), 1);
     QQuickItem *first = row(0);
     QVERIFY(first);
-    QVERIFY(first->property("item").value<QObject *>());
+    QQuickItem *formula = first->findChild<QQuickItem *>(QStringLiteral("formula"));
+    QVERIFY(formula && !formula->childItems().isEmpty());
     QVERIFY(first->width() > 0);
+    QCOMPARE(first->width(), formula->width());
     QVERIFY(first->property("showQuestionButton").toBool());
     QObject *timer = first->findChild<QObject *>(QStringLiteral("hintTimer"));
     QVERIFY(timer && timer->property("running").toBool());
@@ -272,8 +265,8 @@ void tst_WindowPlay::wrongAnswerExplainedOnSecondClick() {
             if (!button(i)->isVisible())
                 continue;
             TestUi::clickItem(button(i));
-            if (!marked(i, "Wrong")) {
-                QTRY_COMPARE_WITH_TIMEOUT(marked(i, "Correct"), false, 3000);
+            if (!marked(i, "wrong")) {
+                QTRY_COMPARE_WITH_TIMEOUT(marked(i, "correct"), false, 3000);
                 break;
             }
             const int tried = m_controller->triedSteps();
@@ -355,11 +348,11 @@ void tst_WindowPlay::keyboardOnly() {
         bool answered = false;
         QElapsedTimer sinceKey;
         for (int i = 0; i < 4 && !answered; ++i) {
-            if (!button(i)->isVisible() || marked(i, "Wrong"))
+            if (!button(i)->isVisible() || marked(i, "wrong"))
                 continue;
             sinceKey.start();
             QTest::keyClick(m_window, keys.at(i));
-            answered = marked(i, "Correct");
+            answered = marked(i, "correct");
         }
         QVERIFY(answered);
         const qint64 shownAfter = TestTime::msUntil(

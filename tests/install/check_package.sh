@@ -84,7 +84,11 @@ done <<<"$modules"
 # where the engine looks for it (a major version on any one part of the name, or none). A
 # name without a qmldir of its own (QtQuick.Controls.Material.impl) comes with its parent.
 qml_dir=$(qmake -query QT_INSTALL_QML 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt5/qml)
+# The modules the program registers itself (qmlRegisterType and its kin) come with it.
+own_modules=$(grep -rhoE 'qmlRegister[A-Za-z]*Type<[^>]+>\("[A-Za-z][A-Za-z0-9.]*"' \
+    "$source_dir/src" | sed -E 's/.*\("//; s/"$//' | sort -u)
 while read -r name major; do
+    grep -qxF -- "$name" <<<"$own_modules" && continue
     IFS=. read -ra parts <<<"$name"
     found=""
     for ((i = ${#parts[@]} - 1; i >= -1; i--)); do

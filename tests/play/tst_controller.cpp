@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Session.h"
 #include "play/Controller.h"
+#include "progress/ProgressPage.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QtTest>
 
@@ -42,6 +43,23 @@ QJsonObject allScores(const QString &value) {
     }
     return object;
 }
+
+// A task whose first step offers a wrong candidate beside the correct one.
+void startTaskWithWrongCandidate(Controller *c) {
+    for (int attempt = 0; attempt < 100 && ControllerTestAccess::wrongButton(c) < 0; ++attempt) {
+        c->startANewTask();
+    }
+    QVERIFY(ControllerTestAccess::wrongButton(c) >= 0);
+}
+
+// Answers correctly and shows each step at once until the task is solved.
+void solveTask(Controller *c) {
+    for (int step = 0; !ControllerTestAccess::solved(c); ++step) {
+        QVERIFY(step < 20);
+        c->buttonClicked(ControllerTestAccess::correctButton(c));
+        c->displayOneMoreStep();
+    }
+}
 } // namespace
 
 class TestController : public QObject {
@@ -49,6 +67,7 @@ class TestController : public QObject {
 private slots:
     void metaObjectOrder();
     void initialValues();
+    void publishedBeforeTheWindowIsLoaded();
     void publishedToTheDocuments();
     void notifyRules();
     void difficultySelectsTheCounters();
@@ -63,11 +82,9 @@ void TestController::metaObjectOrder() {
         "triedStepsChanged()",
         "successfulStepsChanged()",
         "solvedEquationsChanged()",
-        "flawlesslySolvedEquationsChanged()",
         "difficultyChanged()",
-        "showCautionaryBracketsChanged()",
-        "qtVersionChanged()",
         "currentSolveStrategyChanged(QSharedPointer<SolveStrategy>)",
+        "solvedChanged()",
         "buttonClicked(int)",
         "displayOneMoreStep()",
         "startANewTask()",
@@ -82,7 +99,7 @@ void TestController::metaObjectOrder() {
         const QMetaMethod method = meta.method(meta.methodOffset() + i);
         QCOMPARE(method.methodSignature(), methods.at(i));
         const QMetaMethod::MethodType expected =
-            i < 8 ? QMetaMethod::Signal : (i < 14 ? QMetaMethod::Slot : QMetaMethod::Method);
+            i < 6 ? QMetaMethod::Signal : (i < 12 ? QMetaMethod::Slot : QMetaMethod::Method);
         QCOMPARE(method.methodType(), expected);
         QCOMPARE(method.access(), QMetaMethod::Public);
     }
@@ -90,37 +107,84 @@ void TestController::metaObjectOrder() {
     QCOMPARE(meta.method(meta.indexOfMethod("mistakeInfoContent(int)")).returnType(),
              int(QMetaType::QString));
 
-    const QList<QByteArray> properties = {
-        "triedSteps", "successfulSteps",        "solvedEquations", "flawlesslySolvedEquations",
-        "difficulty", "showCautionaryBrackets", "qtVersion",       "currentSolveStrategy"};
+    // Only the difficulty is the window's to write; what never changes is constant.
+    struct Property {
+        QByteArray name;
+        QByteArray type;
+        bool writable;
+        QByteArray notify; // empty for a constant
+    };
+    const QList<Property> properties = {
+        {"triedSteps", "int", false, "triedStepsChanged()"},
+        {"successfulSteps", "int", false, "successfulStepsChanged()"},
+        {"solvedEquations", "int", false, "solvedEquationsChanged()"},
+        {"difficulty", "int", true, "difficultyChanged()"},
+        {"qtVersion", "QString", false, ""},
+        {"currentSolveStrategy", "QSharedPointer<SolveStrategy>", false,
+         "currentSolveStrategyChanged(QSharedPointer<SolveStrategy>)"},
+        {"steps", "StepModel*", false, ""},
+        {"choices", "ChoiceModel*", false, ""},
+        {"solved", "bool", false, "solvedChanged()"},
+    };
     QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
     for (int i = 0; i < properties.size(); ++i) {
+        const Property &expected = properties.at(i);
         const QMetaProperty property = meta.property(meta.propertyOffset() + i);
-        QCOMPARE(QByteArray(property.name()), properties.at(i));
-        QVERIFY(property.isReadable() && property.isWritable() && property.isStored() &&
-                property.isScriptable() && property.isDesignable());
-        QCOMPARE(property.notifySignalIndex(), meta.methodOffset() + i);
+        QCOMPARE(QByteArray(property.name()), expected.name);
+        QCOMPARE(QByteArray(property.typeName()), expected.type);
+        QVERIFY(property.isReadable() && property.isScriptable());
+        QCOMPARE(property.isWritable(), expected.writable);
+        QCOMPARE(property.isConstant(), expected.notify.isEmpty());
+        QCOMPARE(property.notifySignal().methodSignature(), expected.notify);
     }
-    QCOMPARE(QByteArray(meta.property(meta.propertyOffset() + 7).typeName()),
-             QByteArray("QSharedPointer<SolveStrategy>"));
 }
 
 void TestController::initialValues() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
-    Session session;
-    Controller *controller = session.controller();
-    QVERIFY(controller);
-    QCOMPARE(controller->triedSteps(), 7);
-    QCOMPARE(controller->successfulSteps(), 5);
-    QCOMPARE(controller->solvedEquations(), 0);
-    QCOMPARE(controller->flawlesslySolvedEquations(), 0);
-    QCOMPARE(controller->difficulty(), 0);
-    QCOMPARE(controller->showCautionaryBrackets(), false);
+    Controller controller;
+    QCOMPARE(controller.triedSteps(), 7);
+    QCOMPARE(controller.successfulSteps(), 5);
+    QCOMPARE(controller.solvedEquations(), 0);
+    QCOMPARE(controller.difficulty(), 0);
+    QCOMPARE(controller.solved(), false);
     // The About dialog states the version the program runs on.
-    QCOMPARE(controller->qtVersion(), QString::fromLatin1(qVersion()));
-    QVERIFY(controller->currentSolveStrategy());
+    QCOMPARE(controller.qtVersion(), QString::fromLatin1(qVersion()));
+    QVERIFY(controller.currentSolveStrategy());
     QVERIFY(QMetaType::type("QSharedPointer<SolveStrategy>") != QMetaType::UnknownType);
+    // The first task is on display from the start, without a window.
+    QCOMPARE(controller.stepModel()->count(), 1);
+    QVERIFY(controller.choiceModel()->candidateCount() >= 1);
+}
+
+// A main document sees every object from its first binding on, so none of them needs a guard.
+void TestController::publishedBeforeTheWindowIsLoaded() {
+    ScopedWorkingDir dir;
+    writeScoreFile(dir, kSavedScores);
+    QFile document(dir.filePath("probe.qml"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("import QtQuick 2.9\n"
+                   "QtObject {\n"
+                   "    property int tried: Controller.triedSteps\n"
+                   "    property string version: Controller.qtVersion\n"
+                   "    property int rows: Controller.steps.count\n"
+                   "    property int offered: Controller.choices.candidateCount\n"
+                   "    property string scoreProblem: ScoreStore.problem\n"
+                   "    property string historyProblem: History.problem\n"
+                   "    property bool progressEmpty: Progress.empty\n"
+                   "    property var seenAtCompletion\n"
+                   "    Component.onCompleted: seenAtCompletion = [tried, rows, offered]\n"
+                   "}\n");
+    document.close();
+    Session session(QUrl::fromLocalFile(document.fileName()));
+    QVERIFY(session.hasWindow());
+    QObject *probe = session.engine()->rootObjects().first();
+    QCOMPARE(probe->property("seenAtCompletion").toList(),
+             (QVariantList{7, 1, session.controller()->choiceModel()->candidateCount()}));
+    QCOMPARE(probe->property("version").toString(), QString::fromLatin1(qVersion()));
+    QCOMPARE(probe->property("scoreProblem").toString(), QString());
+    QCOMPARE(probe->property("historyProblem").toString(), QString());
+    QCOMPARE(probe->property("progressEmpty").toBool(), true);
 }
 
 void TestController::publishedToTheDocuments() {
@@ -128,63 +192,59 @@ void TestController::publishedToTheDocuments() {
     writeScoreFile(dir, kSavedScores);
     Session session;
     QVERIFY(session.hasWindow());
-    QObject *published =
-        session.engine()->rootContext()->contextProperty("Controller").value<QObject *>();
-    QCOMPARE(published, session.controller());
-    // Reached the way a document reaches it.
-    QQmlComponent probe(session.engine());
-    probe.setData("import QtQml 2.0\nQtObject { property int tried: Controller.triedSteps;"
-                  " property string version: Controller.qtVersion }",
-                  QUrl());
-    std::unique_ptr<QObject> object(probe.create());
-    QVERIFY2(object, qPrintable(probe.errorString()));
-    QCOMPARE(object->property("tried").toInt(), 7);
-    QCOMPARE(object->property("version").toString(), QString::fromLatin1(qVersion()));
+    QQmlContext *context = session.engine()->rootContext();
+    QCOMPARE(context->contextProperty("Controller").value<QObject *>(), session.controller());
+    QCOMPARE(context->contextProperty("ScoreStore").value<QObject *>(),
+             session.controller()->scoreStore());
+    QCOMPARE(context->contextProperty("History").value<QObject *>(),
+             session.controller()->historyDatabase());
+    QCOMPARE(context->contextProperty("Progress").value<QObject *>(), session.progress());
 }
 
 void TestController::notifyRules() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
-    Session session;
-    Controller *c = session.controller();
+    Controller controller;
+    Controller *c = &controller;
 
-    struct Write {
-        const char *signal;
-        std::function<void()> write;
-    };
-    const QList<Write> writes = {
-        {SIGNAL(triedStepsChanged()), [c] { c->setTriedSteps(c->triedSteps()); }},
-        {SIGNAL(successfulStepsChanged()), [c] { c->setSuccessfulSteps(c->successfulSteps()); }},
-        {SIGNAL(solvedEquationsChanged()), [c] { c->setSolvedEquations(0); }},
-        {SIGNAL(flawlesslySolvedEquationsChanged()), [c] { c->setFlawlesslySolvedEquations(0); }},
-        {SIGNAL(showCautionaryBracketsChanged()), [c] { c->setShowCautionaryBrackets(false); }},
-        {SIGNAL(qtVersionChanged()), [c] { c->setQtVersion(c->qtVersion()); }},
-    };
-    // Every write emits, also when the value stays the same.
-    for (const Write &w : writes) {
-        QSignalSpy spy(c, w.signal);
-        w.write();
-        w.write();
-        QCOMPARE(spy.count(), 2);
-    }
+    // Every write of the difficulty emits, also when the value stays the same.
+    QSignalSpy difficulty(c, &Controller::difficultyChanged);
+    c->setDifficulty(0);
+    c->setDifficulty(0);
+    QCOMPARE(difficulty.count(), 2);
 
-    // Only a different strategy object is announced, and it travels with the signal.
+    // Each step's strategy is a new object, announced once and carried with the signal.
     QSignalSpy strategySpy(c, &Controller::currentSolveStrategyChanged);
-    const QSharedPointer<SolveStrategy> current = c->currentSolveStrategy();
-    c->setCurrentSolveStrategy(current);
-    QCOMPARE(strategySpy.count(), 0);
-    const auto other = QSharedPointer<SolveStrategy>::create();
-    c->setCurrentSolveStrategy(other);
+    const QSharedPointer<SolveStrategy> before = c->currentSolveStrategy();
+    c->startANewTask();
     QCOMPARE(strategySpy.count(), 1);
-    QCOMPARE(strategySpy.at(0).at(0).value<QSharedPointer<SolveStrategy>>(), other);
-    QCOMPARE(c->currentSolveStrategy(), other);
+    const auto announced = strategySpy.at(0).at(0).value<QSharedPointer<SolveStrategy>>();
+    QCOMPARE(announced, c->currentSolveStrategy());
+    QVERIFY(announced != before);
+
+    // The stars: on at the click that solves the task, off with the next task, each once.
+    QSignalSpy solvedSpy(c, &Controller::solvedChanged);
+    for (int step = 0; step < 20 && !c->solved(); ++step) {
+        c->buttonClicked(ControllerTestAccess::correctButton(c));
+        if (!c->solved()) {
+            c->displayOneMoreStep();
+        }
+    }
+    QVERIFY(c->solved());
+    QVERIFY(!ControllerTestAccess::solved(c)); // its last step is still to come
+    QCOMPARE(solvedSpy.count(), 1);
+    c->displayOneMoreStep();
+    QVERIFY(c->solved());
+    c->startANewTask();
+    QVERIFY(!c->solved());
+    QCOMPARE(solvedSpy.count(), 2);
 }
 
 void TestController::difficultySelectsTheCounters() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
-    Session session;
-    Controller *c = session.controller();
+    Controller controller;
+    Controller *c = &controller;
 
     QStringList order;
     connect(c, &Controller::difficultyChanged, this, [&] { order << "difficulty"; });
@@ -196,8 +256,10 @@ void TestController::difficultySelectsTheCounters() {
     QCOMPARE(c->triedSteps(), 40);
     QCOMPARE(c->successfulSteps(), 30);
 
-    // Writing the counters stores them under the current difficulty only.
-    c->setTriedSteps(41);
+    // An answer counts under the current difficulty only.
+    CHECKED(startTaskWithWrongCandidate(c));
+    c->buttonClicked(ControllerTestAccess::wrongButton(c));
+    QCOMPARE(c->triedSteps(), 41);
     c->setDifficulty(2);
     QCOMPARE(c->triedSteps(), 2);
     c->setDifficulty(1);
@@ -215,23 +277,23 @@ void TestController::difficultySelectsTheCounters() {
 void TestController::firstStartCreatesZeroCounters() {
     ScopedWorkingDir dir;
     MessageCapture capture;
-    Session session;
+    Controller controller;
     // A first start is no problem worth a message.
     QVERIFY2(capture.lines().filter("score.json").isEmpty() &&
                  capture.lines().filter("Couldn't").isEmpty(),
              qPrintable(capture.lines().join('\n')));
-    QVERIFY(session.controller());
-    QCOMPARE(session.controller()->triedSteps(), 0);
-    QCOMPARE(session.controller()->successfulSteps(), 0);
+    QCOMPARE(controller.triedSteps(), 0);
+    QCOMPARE(controller.successfulSteps(), 0);
     QCOMPARE(readScoreFile(dir), allScores("0"));
 }
 
 void TestController::resetScoreZeroesAndSignals() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
-    Session session;
-    Controller *c = session.controller();
-    c->setSolvedEquations(3);
+    Controller controller;
+    Controller *c = &controller;
+    CHECKED(solveTask(c));
+    QCOMPARE(c->solvedEquations(), 1);
     QSignalSpy tried(c, &Controller::triedStepsChanged);
     QSignalSpy successful(c, &Controller::successfulStepsChanged);
 
@@ -243,7 +305,7 @@ void TestController::resetScoreZeroesAndSignals() {
         QCOMPARE(ControllerTestAccess::tried(c).value(difficulty, -1), 0);
         QCOMPARE(ControllerTestAccess::successful(c).value(difficulty, -1), 0);
     }
-    QCOMPARE(c->solvedEquations(), 3);
+    QCOMPARE(c->solvedEquations(), 1);
     QCOMPARE(readScoreFile(dir), allScores("0"));
     // Unknown members vanish with the next save.
     writeScoreFile(dir, R"({"extra":"1"})");
@@ -254,9 +316,8 @@ void TestController::resetScoreZeroesAndSignals() {
 void TestController::unknownButtonExplainsNoMistake() {
     ScopedWorkingDir dir;
     writeScoreFile(dir, kSavedScores);
-    Session session;
-    Controller *c = session.controller();
-    QVERIFY(c);
+    Controller controller;
+    Controller *c = &controller;
     // Off the column, beyond the candidates of this step, or the correct candidate: no
     // mistake was recorded, so there is nothing to explain.
     for (const int button : {7, -1, ControllerTestAccess::correctButton(c)}) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Session.h"
+// The task and step cycle without a window: the Controller's slots, and what its models then
+// hold for the window to show.
+#include "model/Equation.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 
@@ -10,8 +12,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 using Access = ControllerTestAccess;
@@ -31,9 +31,41 @@ QJsonObject readScoreFile(const ScopedWorkingDir &dir) {
                                           : QJsonObject();
 }
 
-bool solvedVisible(Session &session) {
-    QQuickItem *solved = TestUi::findItem(session.window(), QStringLiteral("solvedRepeater"));
-    return solved && solved->property("contentVisible").toBool();
+// What the model holds in that row for the role.
+QVariant shown(const QAbstractItemModel *model, int row, int role) {
+    return model->data(model->index(row, 0), role);
+}
+
+QString equationIn(const QAbstractItemModel *model, int row) {
+    const auto equation =
+        shown(model, row, StepModel::EquationRole).value<QSharedPointer<Equation>>();
+    return equation ? equation->toString() : QStringLiteral("(none)");
+}
+
+// The text of every step row, in order.
+QStringList rowsOf(const StepModel *steps) {
+    QStringList texts;
+    for (int row = 0; row < steps->rowCount(); ++row) {
+        texts << equationIn(steps, row);
+    }
+    return texts;
+}
+
+QStringList textsOf(const QList<QSharedPointer<Equation>> &steps) {
+    QStringList texts;
+    for (const QSharedPointer<Equation> &step : steps) {
+        texts << step->toString();
+    }
+    return texts;
+}
+
+// The mark of each of the four answer buttons.
+QVector<ChoiceModel::Mark> marksOf(const ChoiceModel *choices) {
+    QVector<ChoiceModel::Mark> marks;
+    for (int button = 0; button < ChoiceModel::kButtons; ++button) {
+        marks << ChoiceModel::Mark(shown(choices, button, ChoiceModel::MarkRole).toInt());
+    }
+    return marks;
 }
 
 // A fresh Easy task that one correct step solves (a task such as a - b = c solved for b
@@ -66,6 +98,9 @@ private slots:
     void init();
     void cleanup();
     void candidatesOfAStep();
+    void modelsShowTheTask();
+    void stepIsAddedAsARowAndTakesTheHint();
+    void marksFollowTheAnswers();
     void correctAnswerWaitsThenAppendsTheStep();
     void wrongThenCorrectCountsTwoTriedOneSuccessful();
     void easyTaskIsSolvedInOneStep();
@@ -75,12 +110,13 @@ private slots:
 
 private:
     std::unique_ptr<ScopedWorkingDir> dir;
-    std::unique_ptr<Session> session;
+    std::unique_ptr<Controller> controller;
     Controller *c = nullptr;
 };
 
 void TestTaskCycle::initTestCase() {
-    QmlWarningGuard::install();
+    // Only the models reach the window; the Controller needs none.
+    QVERIFY(!qobject_cast<QGuiApplication *>(QCoreApplication::instance()));
 }
 
 void TestTaskCycle::init() {
@@ -89,20 +125,16 @@ void TestTaskCycle::init() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(kZeroScores);
     file.close();
-    QmlWarningGuard::clear();
-    session = std::make_unique<Session>();
-    c = session->controller();
-    QVERIFY(c);
+    controller = std::make_unique<Controller>();
+    c = controller.get();
     // The mistake pool seeded the source from the clock; the same tasks every run.
     RandomSource::seed(20261231);
-    QVERIFY(QTest::qWaitForWindowExposed(session->window(), 30000));
 }
 
 void TestTaskCycle::cleanup() {
-    const QStringList warnings = QmlWarningGuard::warnings();
-    session.reset();
+    c = nullptr;
+    controller.reset();
     dir.reset();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 void TestTaskCycle::candidatesOfAStep() {
@@ -126,6 +158,108 @@ void TestTaskCycle::candidatesOfAStep() {
         QVERIFY(!Access::steps(c).first()->isSolved(Access::unknown(c)));
         QVERIFY(!c->solveStrategyInfoContent().isEmpty());
     }
+}
+
+void TestTaskCycle::modelsShowTheTask() {
+    const StepModel *steps = c->stepModel();
+    const ChoiceModel *choices = c->choiceModel();
+    QCOMPARE(steps->roleNames().value(StepModel::EquationRole), QByteArray("equation"));
+    QCOMPARE(choices->roleNames().value(ChoiceModel::MarkRole), QByteArray("mark"));
+    for (int task = 0; task < 20; ++task) {
+        c->setDifficulty(task % 4);
+        c->startANewTask();
+        const QSharedPointer<Variable> unknown = Access::unknown(c);
+        QCOMPARE(rowsOf(steps), textsOf(Access::steps(c)));
+        QCOMPARE(shown(steps, 0, StepModel::VariableRole).value<QSharedPointer<Variable>>(),
+                 unknown);
+        QCOMPARE(shown(steps, 0, StepModel::HintRole).toBool(), true);
+
+        // Always four buttons; those beyond the candidates offer nothing.
+        const QHash<int, int> mistakes = Access::mistakes(c);
+        QCOMPARE(choices->rowCount(), 4);
+        QCOMPARE(choices->candidateCount(), mistakes.size());
+        QSharedPointer<Equation> expected = Access::steps(c).last()->clone();
+        expected->solve(unknown);
+        for (int button = 0; button < 4; ++button) {
+            const bool offered = button < mistakes.size();
+            QCOMPARE(shown(choices, button, ChoiceModel::OfferedRole).toBool(), offered);
+            QCOMPARE(shown(choices, button, ChoiceModel::EquationRole).isValid(), offered);
+            QCOMPARE(shown(choices, button, ChoiceModel::MistakeRole).toInt(),
+                     mistakes.value(button, 0));
+            QCOMPARE(
+                shown(choices, button, ChoiceModel::VariableRole).value<QSharedPointer<Variable>>(),
+                unknown);
+        }
+        QCOMPARE(equationIn(choices, Access::correctButton(c)), expected->toString());
+        QCOMPARE(marksOf(choices), QVector<ChoiceModel::Mark>(4, ChoiceModel::Mark::NONE));
+    }
+}
+
+void TestTaskCycle::stepIsAddedAsARowAndTakesTheHint() {
+    c->setDifficulty(2);
+    for (int attempt = 0; attempt < 100 && Access::steps(c).size() == 1; ++attempt) {
+        c->startANewTask();
+        QSharedPointer<Equation> next = Access::steps(c).last()->clone();
+        next->solve(Access::unknown(c));
+        if (!next->isSolved(Access::unknown(c))) {
+            break;
+        }
+    }
+    StepModel *steps = c->stepModel();
+    QSignalSpy reset(steps, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(steps, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(steps, &QAbstractItemModel::dataChanged);
+    const QString first = equationIn(steps, 0);
+
+    Access::answerCorrectly(c);
+    c->displayOneMoreStep();
+    // One row more at the end; the first row keeps its step and only gives up the hint.
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{StepModel::HintRole});
+    QCOMPARE(steps->count(), 2);
+    QCOMPARE(equationIn(steps, 0), first);
+    QCOMPARE(rowsOf(steps), textsOf(Access::steps(c)));
+    QCOMPARE(shown(steps, 0, StepModel::HintRole).toBool(), false);
+    QCOMPARE(shown(steps, 1, StepModel::HintRole).toBool(), true);
+
+    // A new task starts the rows afresh.
+    c->startANewTask();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(steps->count(), 1);
+    QCOMPARE(rowsOf(steps), textsOf(Access::steps(c)));
+}
+
+void TestTaskCycle::marksFollowTheAnswers() {
+    startTaskWithWrongCandidate(c);
+    const ChoiceModel *choices = c->choiceModel();
+    const int wrong = Access::wrongButton(c);
+    const int correct = Access::correctButton(c);
+    QVERIFY(wrong >= 0);
+    QSignalSpy changed(choices, &QAbstractItemModel::dataChanged);
+
+    c->buttonClicked(wrong);
+    QVector<ChoiceModel::Mark> expected(4, ChoiceModel::Mark::NONE);
+    expected[wrong] = ChoiceModel::Mark::WRONG;
+    QCOMPARE(marksOf(choices), expected);
+    // Only that button changes, and only its mark.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), wrong);
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{ChoiceModel::MarkRole});
+
+    c->buttonClicked(correct);
+    expected[correct] = ChoiceModel::Mark::CORRECT;
+    QCOMPARE(marksOf(choices), expected);
+
+    // The next step comes with its own candidates, all unmarked; a solved task offers none.
+    c->displayOneMoreStep();
+    QCOMPARE(marksOf(choices), QVector<ChoiceModel::Mark>(4, ChoiceModel::Mark::NONE));
+    QCOMPARE(choices->candidateCount() == 0, Access::solved(c));
 }
 
 void TestTaskCycle::correctAnswerWaitsThenAppendsTheStep() {
@@ -180,20 +314,25 @@ void TestTaskCycle::wrongThenCorrectCountsTwoTriedOneSuccessful() {
 
 void TestTaskCycle::easyTaskIsSolvedInOneStep() {
     startTaskSolvedInOneStep(c);
-    QVERIFY(!solvedVisible(*session));
+    QVERIFY(!c->solved());
     QSignalSpy solved(c, &Controller::solvedEquationsChanged);
 
     c->buttonClicked(Access::correctButton(c));
     // The celebration starts with the click.
-    QVERIFY(solvedVisible(*session));
+    QVERIFY(c->solved());
     QTRY_VERIFY_WITH_TIMEOUT(!Access::waiting(c), 5000);
     QCOMPARE(Access::steps(c).size(), 2);
     QVERIFY(Access::steps(c).last()->isSolved(Access::unknown(c)));
     QCOMPARE(c->solvedEquations(), 1);
     QCOMPARE(solved.count(), 1);
+    // No answer is left to choose.
+    QCOMPARE(c->choiceModel()->candidateCount(), 0);
+    for (int button = 0; button < 4; ++button) {
+        QVERIFY(!shown(c->choiceModel(), button, ChoiceModel::OfferedRole).toBool());
+    }
 
     c->startANewTask();
-    QVERIFY(!solvedVisible(*session));
+    QVERIFY(!c->solved());
     QCOMPARE(Access::steps(c).size(), 1);
 }
 
@@ -242,5 +381,5 @@ void TestTaskCycle::everyTaskOfEveryDifficultyCanBeSolved() {
     QCOMPARE(c->solvedEquations(), 60);
 }
 
-QTEST_MAIN(TestTaskCycle)
+QTEST_GUILESS_MAIN(TestTaskCycle)
 #include "tst_taskcycle.moc"

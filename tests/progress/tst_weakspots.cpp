@@ -191,7 +191,6 @@ LearnerRun playAsScriptedLearner(bool on, MistakeType favourite, int difficulty)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QSharedPointer<Equation>)
 Q_DECLARE_METATYPE(MistakeType)
 
 class TestWeakSpots : public QObject {

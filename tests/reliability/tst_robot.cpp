@@ -47,7 +47,7 @@ private slots:
 
 private:
     QQuickItem *item(const char *name) const {
-        return session->window()->findChild<QQuickItem *>(QLatin1String(name));
+        return TestUi::findItem(session->window(), QLatin1String(name));
     }
     QObject *popup(const char *name) const {
         return session->window()->findChild<QObject *>(QLatin1String(name));

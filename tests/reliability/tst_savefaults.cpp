@@ -88,8 +88,7 @@ Counts answer(Controller &c, int steps) {
         ++added.tried;
         ++added.successful;
         c.displayOneMoreStep();
-        if (Access::correctButton(&c) < 0 || c.solvedEquations() > 0) {
-            c.setSolvedEquations(0);
+        if (Access::correctButton(&c) < 0 || Access::solved(&c)) {
             c.startANewTask();
         }
     }

@@ -3,8 +3,9 @@
 # Fails when a native source includes a project header from a layer it may not use. From
 # the base up: model (equations, steps, tasks); explain (mistakes and texts), formula (the
 # formula item) and record (score file, history) on model; progress on record and explain;
-# play (the task cycle) on all of those; app (start-up) on everything. Read from the include
-# lines, so a new file is checked without a list, and a new folder fails until it is listed.
+# play (the task cycle) on all of those but formula, since it knows nothing of the window;
+# app (start-up) on everything. Read from the include lines, so a new file is checked without
+# a list, and a new folder fails until it is listed.
 #
 # Usage: check_layers.sh <source dir>
 set -u
@@ -15,7 +16,7 @@ declare -A allowed=(
     [formula]="model formula"
     [record]="model record"
     [progress]="model explain record progress"
-    [play]="model explain formula record progress play"
+    [play]="model explain record progress play"
     [app]="model explain formula record progress play app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)

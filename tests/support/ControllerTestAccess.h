@@ -7,24 +7,31 @@
 #include <QList>
 #include <QSharedPointer>
 
-// Reads the task state that the window shows only as drawn items. The Controller names this
-// class its friend.
+// Reads the task state that the models do not publish (the correct button). The Controller
+// names this class its friend.
 class ControllerTestAccess {
 public:
     static const QList<QSharedPointer<Equation>> &steps(const Controller *c) { return c->steps; }
     static QSharedPointer<Variable> unknown(const Controller *c) { return c->unknownVariable; }
     static int correctButton(const Controller *c) { return c->correctButton; }
     static bool waiting(const Controller *c) { return c->waitingForNextStep; }
-    static const QHash<int, int> &mistakes(const Controller *c) { return c->mistakeTypeByButton; }
+    // The mistake kind of each button that shows a candidate, by button (0 for the correct one).
+    static QHash<int, int> mistakes(const Controller *c) {
+        QHash<int, int> kinds;
+        for (int button = 0; button < c->m_choiceModel.candidateCount(); ++button) {
+            kinds.insert(button, static_cast<int>(c->m_choiceModel.mistake(button)));
+        }
+        return kinds;
+    }
     static const QHash<int, int> &tried(const Controller *c) { return c->triedStepsPerDifficulty; }
     static const QHash<int, int> &successful(const Controller *c) {
         return c->successfulStepsPerDifficulty;
     }
-    // The first button on display that holds a wrong candidate; -1 when there is none.
+    // The first button on display, from A, that holds a wrong candidate; -1 when there is none.
     static int wrongButton(const Controller *c) {
-        for (auto it = c->mistakeTypeByButton.cbegin(); it != c->mistakeTypeByButton.cend(); ++it) {
-            if (it.key() != c->correctButton) {
-                return it.key();
+        for (int button = 0; button < c->m_choiceModel.candidateCount(); ++button) {
+            if (button != c->correctButton) {
+                return button;
             }
         }
         return -1;

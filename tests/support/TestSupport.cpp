@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QtGlobal>
@@ -100,11 +101,11 @@ QQuickItem *TestUi::findItem(QQuickWindow *window, const QString &objectName) {
 
 QQuickItem *TestUi::stepRow(QQuickWindow *window, int index) {
     QQuickItem *repeater = findItem(window, QStringLiteral("stepRepeater"));
-    QQuickItem *loader = nullptr;
+    QQuickItem *row = nullptr;
     if (repeater)
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, loader),
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
                                   Q_ARG(int, index));
-    return loader;
+    return row;
 }
 
 namespace {
@@ -143,6 +144,15 @@ void TestUi::clickItem(QQuickItem *item) {
     QVERIFY(window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void TestUi::settle(QQuickWindow *window) {
+    QVERIFY(window);
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    QVERIFY(frame.wait(2000));
+    if (QObject *heightTimer = window->findChild<QObject *>(QStringLiteral("heightChangedTimer")))
+        QTRY_VERIFY(!heightTimer->property("running").toBool());
 }
 
 bool TestUi::saveScreenshot(QQuickWindow *window, const QString &path) {

@@ -76,10 +76,15 @@ bool lasted(qint64 measuredMs, qint64 intervalMs, qint64 latenessMs);
 namespace TestUi {
 // Finds a descendant item of the window's content by object name.
 QQuickItem *findItem(QQuickWindow *window, const QString &objectName);
-// The loader of step row `index` of the "stepRepeater", as the renderer obtains it.
+// Row `index` of the window's step list (of the "stepRepeater").
 QQuickItem *stepRow(QQuickWindow *window, int index);
 // A left click at the centre of the item, through the window as a learner's click.
 void clickItem(QQuickItem *item);
 // Renders the window and writes it to a PNG; returns whether it worked.
 bool saveScreenshot(QQuickWindow *window, const QString &path);
+// Waits for a frame drawn after every change made so far (positioners lay out their children
+// when the window polishes before a frame) and, in the main window, for the answer column's
+// report of a changed button height: positions are final then. Fails the test when no frame
+// comes within two seconds.
+void settle(QQuickWindow *window);
 } // namespace TestUi
