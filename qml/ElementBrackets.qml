@@ -32,8 +32,7 @@ Rectangle {
         onHeightChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
-            // Every size change paints again; strokes drawn over the last ones would thicken
-            // the brackets with the number of paints.
+            // Painted anew at every size change: cleared first, so that strokes do not darken.
             ctx.reset();
             ctx.clearRect(0, 0, width, height);
             ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)

@@ -18,13 +18,9 @@ Rectangle {
         id: rootCanvas
 
         // The canvas's image has a pixel per device pixel; below one device pixel per
-
         // logical one the painter does not scale down by itself.
-
         readonly property real pixelRatio: Screen.devicePixelRatio
-
         readonly property real paintScale: Math.min(1, pixelRatio)
-
         onPixelRatioChanged: requestPaint()
         // The sign hugs its radicand: the stroke ends level with the radicand's foot and the
         // bar a little beyond its end.
@@ -34,7 +30,9 @@ Rectangle {
         onHeightChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d");
-
+            // Painted anew at every size change: cleared first, so that strokes do not darken.
+            ctx.reset();
+            ctx.clearRect(0, 0, width, height);
             ctx.setTransform(paintScale, 0, 0, paintScale, 0, 0)
             ctx.lineWidth = 2;
             ctx.strokeStyle = root.signColor;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/WeakSpotChooser.h"
 
+#include "model/MistakeTable.h"
 #include "progress/WeakSpotPractice.h"
 
 namespace {
 // The recent mistakes are those of the last 30 days, every kind of them.
 constexpr int kRecentDays = 30;
-constexpr int kEveryKind = 100; // more than there are kinds
 } // namespace
 
 WeakSpotChooser::WeakSpotChooser(const QSqlDatabase &history, const QDateTime &now)
     : WeakSpotChooser(HistoryStatistics::mastery(history),
                       WeakSpotPractice::mistakeWeights(HistoryStatistics::frequentMistakes(
-                          history, now, kRecentDays, kEveryKind))) {}
+                          history, now, kRecentDays, MistakeTable::kCount))) {}
 
 WeakSpotChooser::WeakSpotChooser(QVector<HistoryStatistics::OperationMastery> mastery,
                                  QVector<int> mistakeWeights)

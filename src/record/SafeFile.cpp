@@ -46,8 +46,13 @@ int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to) {
     }
     // A file system without the flag: a new link never replaces an entry either.
     if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0) {
-        ::unlinkat(folder, from.constData(), 0);
-        return 0;
+        if (::unlinkat(folder, from.constData(), 0) == 0) {
+            return 0;
+        }
+        // Not moved after all: the entry keeps its one name.
+        const int error = errno;
+        ::unlinkat(folder, to.constData(), 0);
+        return error;
     }
     if (errno != EPERM && errno != EOPNOTSUPP) {
         return errno;

@@ -115,8 +115,8 @@ void tst_Pictures::initMain() {
     }
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("LANG", "C.UTF-8");
-    // Qt seeds its hashes anew in every process; the Controller keeps the candidates' mistake
-    // kinds in one, so which wrong answer comes first would vary from run to run.
+    // Qt seeds its hashes anew in every process; a fixed seed keeps anything that walks a hash
+    // in one order from run to run, so that a row always draws the same window.
     qSetGlobalQHashSeed(0);
 }
 
