@@ -94,7 +94,6 @@ void Controller::startANewTask() {
     if (waitingForNextStep) {
         return;
     }
-    steps.clear();
     setSolved(false);
 
     const TaskGenerator generator;
@@ -110,10 +109,9 @@ void Controller::startANewTask() {
     } else {
         task = generator.generate(difficulty);
     }
-    steps.append(task.equation);
     unknownVariable = task.unknown;
 
-    m_stepModel.startTask(steps.first(), unknownVariable);
+    m_stepModel.startTask(task.equation, unknownVariable);
     prepareChoices();
 }
 
@@ -215,7 +213,6 @@ void Controller::displayOneMoreStep() {
     }
     QSharedPointer<Equation> next = currentEquation()->clone();
     next->solve(unknownVariable);
-    steps.append(next);
     m_stepModel.append(next);
 
     if (next->isSolved(unknownVariable)) {

@@ -87,7 +87,7 @@ public:
 private:
     friend class ControllerTestAccess;
 
-    QSharedPointer<Equation> currentEquation() const { return steps.last(); }
+    QSharedPointer<Equation> currentEquation() const { return m_stepModel.steps().last(); }
     void setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value);
     void setSolved(bool value);
     void countAnswer(QHash<int, int> &counters);
@@ -96,7 +96,6 @@ private:
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
 
-    QList<QSharedPointer<Equation>> steps;
     QSharedPointer<Variable> unknownVariable;
     QSharedPointer<MistakePool> mistakePool;
     QSharedPointer<SolveStrategy> m_currentSolveStrategy;

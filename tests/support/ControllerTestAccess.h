@@ -11,7 +11,9 @@
 // names this class its friend.
 class ControllerTestAccess {
 public:
-    static const QList<QSharedPointer<Equation>> &steps(const Controller *c) { return c->steps; }
+    static const QList<QSharedPointer<Equation>> &steps(const Controller *c) {
+        return c->m_stepModel.steps();
+    }
     static QSharedPointer<Variable> unknown(const Controller *c) { return c->unknownVariable; }
     static int correctButton(const Controller *c) { return c->correctButton; }
     static bool waiting(const Controller *c) { return c->waitingForNextStep; }
@@ -36,9 +38,10 @@ public:
         }
         return -1;
     }
-    static int stepCount(const Controller *c) { return c->steps.size(); }
+    static int stepCount(const Controller *c) { return c->m_stepModel.count(); }
     static bool solved(const Controller *c) {
-        return c->steps.isEmpty() || c->steps.last()->isSolved(c->unknownVariable);
+        return c->m_stepModel.steps().isEmpty() ||
+               c->m_stepModel.steps().last()->isSolved(c->unknownVariable);
     }
     // The state after a correct click, without the 1300 ms wait: the next displayOneMoreStep
     // shows the next step.
