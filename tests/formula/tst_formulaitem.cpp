@@ -280,6 +280,7 @@ private slots:
     void manyRedrawsKeepTheTreeAndTheComponentsFlat();
     void itemCanGoWhileItsOldDrawingWaits();
     void screenshotShowsTheFormula();
+    void strokesLookTheSameWhenPaintedAgain();
 
 private:
     // A new FormulaItem from the one-line document, at the end of the window's column.
@@ -1062,6 +1063,39 @@ void tst_FormulaItem::screenshotShowsTheFormula() {
     QVERIFY(sign);
     const int dotPixels = countPixels(sign, blue);
     QVERIFY2(dotPixels > 3 && dotPixels < 120, qPrintable(QString::number(dotPixels)));
+}
+
+// Brackets, roots and fraction bars are canvases that paint again at every size change; a
+// paint over the last one would darken their strokes, so the look would depend on how often
+// the layout settled.
+void tst_FormulaItem::strokesLookTheSameWhenPaintedAgain() {
+    Letters l;
+    QQuickItem *formula = newFormula();
+    QVERIFY(formula);
+    show(formula, l.equation(QLatin1String("a*(x+b)=sqrt(c-d)/(e+f)")), l["x"]);
+    settle(window.get());
+    const QImage once = window->grabWindow();
+    QVERIFY(!once.isNull());
+
+    int canvases = 0;
+    for (QQuickItem *item : formula->findChildren<QQuickItem *>()) {
+        if (!item->inherits("QQuickCanvasItem"))
+            continue;
+        ++canvases;
+        for (int paint = 0; paint < 3; ++paint) {
+            QVERIFY(QMetaObject::invokeMethod(item, "requestPaint"));
+            settle(window.get());
+        }
+    }
+    // The brackets, the root and the fraction bar.
+    QVERIFY2(canvases == 3, qPrintable(QString::number(canvases)));
+    const QImage again = window->grabWindow();
+    QCOMPARE(again.size(), once.size());
+    int differing = 0;
+    for (int y = 0; y < once.height(); ++y)
+        for (int x = 0; x < once.width(); ++x)
+            differing += once.pixel(x, y) != again.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(tst_FormulaItem)
