@@ -34,12 +34,6 @@ Q_DECLARE_METATYPE(Reported)
 namespace {
 const QString kName = QStringLiteral("score.json");
 
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
 QByteArray contentOf(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");

@@ -101,12 +101,6 @@ QJsonObject readObject(const QString &path) {
                                           : QJsonObject();
 }
 
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
 // The file holds exactly the counters of the Controller at difficulty 2.
 bool holdsCounters(const QString &path, const Controller &c) {
     const QJsonObject object = readObject(path);

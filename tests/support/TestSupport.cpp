@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -177,4 +178,10 @@ qint64 TestTime::msUntil(const QElapsedTimer &since, const std::function<bool()>
 
 bool TestTime::lasted(qint64 measuredMs, qint64 intervalMs, qint64 latenessMs) {
     return measuredMs >= intervalMs - intervalMs / 20 && measuredMs <= intervalMs + latenessMs;
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(content), qint64(content.size()));
 }

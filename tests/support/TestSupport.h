@@ -31,6 +31,9 @@ private:
 // 8 when the child could not be made and 100 + the signal when the child died.
 int asLearner(const std::function<int()> &run);
 
+// Writes `content` as the whole file at `path`; fails the test when it cannot.
+void writeFile(const QString &path, const QByteArray &content);
+
 // Collects every warning that a QML document of the program (a qrc: URL) writes, so a
 // window test can fail on it. Install from initTestCase() (after QtTest has installed its
 // own handler, to which it passes every message on), then check warnings().
