@@ -196,9 +196,13 @@ void Controller::recordAnswer(int number) {
     if (number != correctButton) {
         answer.mistake = m_choiceModel.mistake(number);
     }
+    if (const QSharedPointer<Equation> chosen = m_choiceModel.candidate(number)) {
+        answer.line = EquationText::display(*chosen);
+    }
     answer.firstAnswer = !stepAnswered;
     answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
     answer.hintOpened = hintOpenedOnStep;
+    answer.hintLevel = hintOpenedOnStep ? 1 : 0;
     stepAnswered = true;
     // A history that cannot be written says so in the window; play goes on regardless.
     history.record(answer);

@@ -17,4 +17,14 @@ struct AnswerRecord {
     bool firstAnswer = true;                              // the first answer given on that step
     double seconds = 0;                                   // since the step's candidates were shown
     bool hintOpened = false; // the hint was opened on that step before this answer
+
+    // How the answer was given: by choosing one of the candidates or by writing the line.
+    enum class Way { Chosen = 0, Written = 1 };
+    Way way = Way::Chosen;
+    // The line the learner gave: the chosen candidate in its display form, or the text as
+    // written. Empty in answers recorded before the history kept it.
+    QString line;
+    // The highest level of help opened on that step before this answer (0: none); the
+    // highest level shows the correct step itself.
+    int hintLevel = 0;
 };

@@ -2,6 +2,7 @@
 #include "record/HistoryCsv.h"
 
 #include "model/MistakeTable.h"
+#include "record/AnswerRecord.h"
 
 #include <QIODevice>
 #include <QSqlDatabase>
@@ -45,6 +46,11 @@ QString yesNo(int value) {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+QString wayName(int way) {
+    return way == int(AnswerRecord::Way::Written) ? QStringLiteral("written")
+                                                  : QStringLiteral("chosen");
+}
+
 // The program's formula font draws its multiplication dot for U+0095, a control character
 // anywhere else.
 QString readableEquation(QString equation) {
@@ -68,7 +74,8 @@ QStringList header() {
     return {QStringLiteral("time (UTC)"), QStringLiteral("difficulty"),
             QStringLiteral("equation"),   QStringLiteral("operation"),
             QStringLiteral("mistake"),    QStringLiteral("first answer"),
-            QStringLiteral("seconds"),    QStringLiteral("hint opened")};
+            QStringLiteral("seconds"),    QStringLiteral("hint opened"),
+            QStringLiteral("way"),        QStringLiteral("line")};
 }
 
 QString field(const QString &value) {
@@ -102,7 +109,7 @@ bool write(const QSqlDatabase &db, QIODevice &out, QString *error) {
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
             "SELECT answered_at, difficulty, equation, solve_type, mistake, first_answer, "
-            "seconds, hint_opened FROM answers ORDER BY id"))) {
+            "seconds, hint_opened, way, line FROM answers ORDER BY id"))) {
         if (error) {
             *error = query.lastError().text();
         }
@@ -115,7 +122,8 @@ bool write(const QSqlDatabase &db, QIODevice &out, QString *error) {
             {query.value(0).toString(), difficultyName(query.value(1).toInt()),
              readableEquation(query.value(2).toString()), operationName(query.value(3).toInt()),
              mistakeName(query.value(4).toInt()), yesNo(query.value(5).toInt()),
-             QString::number(query.value(6).toDouble(), 'f', 3), yesNo(query.value(7).toInt())});
+             QString::number(query.value(6).toDouble(), 'f', 3), yesNo(query.value(7).toInt()),
+             wayName(query.value(8).toInt()), readableEquation(query.value(9).toString())});
         if (block.size() > 64 * 1024) {
             if (!put(out, block, error)) {
                 return false;

@@ -19,6 +19,8 @@ class QSqlDatabase;
 //   first answer  yes / no
 //   seconds       since the answers were shown, three decimals
 //   hint opened   yes / no
+//   way           chosen (one of the candidates) / written (the learner typed the line)
+//   line          the line the learner gave, as drawn or as typed; empty in older answers
 namespace HistoryCsv {
 
 QStringList header();

@@ -174,7 +174,8 @@ bool HistoryDatabase::open(bool create) {
     m_insert = std::make_unique<QSqlQuery>(m_db);
     if (!m_insert->prepare(QStringLiteral(
             "INSERT INTO answers (answered_at, difficulty, equation, solve_type, mistake,"
-            " first_answer, seconds, hint_opened) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            " first_answer, seconds, hint_opened, way, line, hint_level)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
         m_openError = m_insert->lastError();
         close();
         return false;
@@ -262,6 +263,9 @@ bool HistoryDatabase::insert(const AnswerRecord &answer) {
     m_insert->bindValue(5, answer.firstAnswer ? 1 : 0);
     m_insert->bindValue(6, answer.seconds);
     m_insert->bindValue(7, answer.hintOpened ? 1 : 0);
+    m_insert->bindValue(8, static_cast<int>(answer.way));
+    m_insert->bindValue(9, answer.line.isNull() ? QStringLiteral("") : answer.line);
+    m_insert->bindValue(10, answer.hintLevel);
     const bool done = m_insert->exec();
     m_insert->finish();
     return done;

@@ -29,6 +29,13 @@ const QStringList kSteps[HistorySchema::kCurrentVersion] = {
         QStringLiteral("CREATE INDEX answers_with_hint ON answers(mistake) WHERE hint_opened = 1"),
         QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
     },
+    {
+        // How each answer was given and the line given; the answers before keep their rows
+        // and read as chosen, with no line and no help level known.
+        QStringLiteral("ALTER TABLE answers ADD COLUMN way INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE answers ADD COLUMN line TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("ALTER TABLE answers ADD COLUMN hint_level INTEGER NOT NULL DEFAULT 0"),
+    },
 };
 
 bool run(QSqlDatabase &db, const QString &statement, QSqlError *error) {

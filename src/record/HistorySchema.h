@@ -7,7 +7,7 @@
 // The tables of "pelomar-history.sqlite" and how a file of an older version is brought up to
 // date. The version is the file's PRAGMA user_version; 0 is a new, empty file.
 namespace HistorySchema {
-constexpr int kCurrentVersion = 1;
+constexpr int kCurrentVersion = 2;
 
 // The file's version; -1, with `error` set, when it cannot be read.
 int version(const QSqlDatabase &db, QSqlError *error);

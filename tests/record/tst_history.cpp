@@ -112,6 +112,7 @@ private slots:
     void damagedFileIsMovedAside();
     void newerFileIsNeverWritten();
     void olderFileIsMigrated();
+    void versionOneAnswersAreKept();
     void settingsAreKept();
 };
 
@@ -129,6 +130,9 @@ void TestHistory::everyAnswerIsOneRow() {
     const QString first = EquationText::display(*Access::steps(&c).last());
     const int firstType = int(c.currentSolveStrategy()->solveType());
     const int mistake = Access::mistakes(&c).value(wrong);
+    const QString wrongLine = EquationText::display(*c.choiceModel()->candidate(wrong));
+    const QString rightLine =
+        EquationText::display(*c.choiceModel()->candidate(Access::correctButton(&c)));
     QTest::qWait(30);
     c.buttonClicked(wrong);
     QVERIFY(QFile::exists(dir.filePath(kHistory)));
@@ -141,11 +145,13 @@ void TestHistory::everyAnswerIsOneRow() {
         c.startANewTask();
     }
     const QString second = EquationText::display(*Access::steps(&c).last());
+    const QString secondLine =
+        EquationText::display(*c.choiceModel()->candidate(Access::correctButton(&c)));
     c.buttonClicked(Access::correctButton(&c));
     QCOMPARE(c.historyDatabase()->problem(), QString());
 
     Reader history(dir.filePath(kHistory));
-    QCOMPARE(history.value("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
     QCOMPARE(history.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
     QCOMPARE(history.column("SELECT equation FROM answers ORDER BY id"),
              (QVariantList{first, first, second}));
@@ -158,6 +164,11 @@ void TestHistory::everyAnswerIsOneRow() {
              (QVariantList{0, 1, 0}));
     QCOMPARE(history.value("SELECT solve_type FROM answers WHERE id = 1").toInt(), firstType);
     QVERIFY(mistake != 0);
+    // The line each answer gave, as it was drawn on its button.
+    QCOMPARE(history.column("SELECT line FROM answers ORDER BY id"),
+             (QVariantList{wrongLine, rightLine, secondLine}));
+    QCOMPARE(history.column("SELECT way FROM answers ORDER BY id"), (QVariantList{0, 0, 0}));
+    QCOMPARE(history.column("SELECT hint_level FROM answers ORDER BY id"), (QVariantList{0, 1, 0}));
     const QVariantList seconds = history.column("SELECT seconds FROM answers ORDER BY id");
     QVERIFY2(seconds.value(0).toDouble() >= 0.03 && seconds.value(0).toDouble() < 30,
              qPrintable(seconds.value(0).toString()));
@@ -368,13 +379,42 @@ void TestHistory::olderFileIsMigrated() {
     const int answers = play(c, 1);
     QCOMPARE(c.historyDatabase()->problem(), QString());
     Reader history(dir.filePath(kHistory));
-    QCOMPARE(history.value("PRAGMA user_version").toInt(), 1);
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
     QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
     QCOMPARE(history.value("SELECT text FROM notes").toString(), QStringLiteral("kept"));
     QCOMPARE(history.column("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
                             "'answers_%' ORDER BY name"),
              (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
                            "answers_by_type", "answers_with_hint"}));
+}
+
+void TestHistory::versionOneAnswersAreKept() {
+    // A history of the first version: the answers it holds stay, read as chosen answers
+    // whose line was not kept, and the new answers carry their line.
+    ScopedWorkingDir dir;
+    {
+        Reader older(dir.filePath(kHistory));
+        QVERIFY(older.exec("CREATE TABLE answers (id INTEGER PRIMARY KEY, answered_at TEXT NOT "
+                           "NULL, difficulty INTEGER NOT NULL, equation TEXT NOT NULL, solve_type "
+                           "INTEGER NOT NULL, mistake INTEGER NOT NULL, first_answer INTEGER NOT "
+                           "NULL, seconds REAL NOT NULL, hint_opened INTEGER NOT NULL)"));
+        QVERIFY(older.exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+        QVERIFY(older.exec("INSERT INTO answers VALUES (1, '2026-12-01T10:00:00.000Z', 2, "
+                           "'a = b', 3, 0, 1, 2.5, 1)"));
+        QVERIFY(older.exec("PRAGMA user_version = 1"));
+    }
+    Controller c(nullptr);
+    const int answers = play(c, 1);
+    QCOMPARE(c.historyDatabase()->problem(), QString());
+    Reader history(dir.filePath(kHistory));
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers + 1);
+    QCOMPARE(history
+                 .value("SELECT equation || '|' || way || '|' || line || '|' || hint_level "
+                        "|| '|' || hint_opened FROM answers WHERE id = 1")
+                 .toString(),
+             QStringLiteral("a = b|0||0|1"));
+    QCOMPARE(history.value("SELECT count(*) FROM answers WHERE id > 1 AND line = ''").toInt(), 0);
 }
 
 void TestHistory::settingsAreKept() {

@@ -134,7 +134,7 @@ void TestHistoryCsv::historyRoundTrip() {
     HistoryDatabase history(folder);
     using Type = SolveStrategy::SolveType;
     // Equations no real step has, but any text the file may hold must survive.
-    const QList<AnswerRecord> answers{
+    QList<AnswerRecord> answers{
         answer("2026-12-30T08:15:00.250Z", 0, "a + b = c · d", Type::ADD,
                MistakeType::UNDEFINED_MISTAKE, true, 3.5, false),
         answer("2026-12-30T08:15:09.000Z", 2, "x, y = \"z\"", Type::DIV, MistakeType::DIV_INVERSE,
@@ -144,6 +144,9 @@ void TestHistoryCsv::historyRoundTrip() {
         answer("2026-12-31T10:00:00.000Z", 1, "a \u0095 b = c", Type::MUL,
                MistakeType::MUL_CROSSCHANGE_OPERATOR, true, 1, false),
     };
+    answers[1].way = AnswerRecord::Way::Written;
+    answers[1].line = QStringLiteral("x = y/z, \"typed\"");
+    answers[3].line = QStringLiteral("a = c : b \u0095 1");
     for (const AnswerRecord &a : answers)
         QVERIFY(history.record(a));
 
@@ -160,20 +163,21 @@ void TestHistoryCsv::historyRoundTrip() {
     const QVector<QStringList> expected{
         HistoryCsv::header(),
         {"2026-12-30T08:15:00.250Z", "Easy", "a + b = c · d", "addition", "none", "yes", "3.500",
-         "no"},
+         "no", "chosen", ""},
         {"2026-12-30T08:15:09.000Z", "Hard", "x, y = \"z\"", "division", "DIV_INVERSE", "yes",
-         "12.125", "yes"},
+         "12.125", "yes", "written", "x = y/z, \"typed\""},
         {"2026-12-31T23:59:59.999Z", "Expert", "√(ä + ß) = ø²\r\nnext line\nand \"one\"",
-         "square root", "SUB_IN_DIV_DISTRIBUTIVE_LAW", "no", "0.001", "no"},
+         "square root", "SUB_IN_DIV_DISTRIBUTIVE_LAW", "no", "0.001", "no", "chosen", ""},
         // The formula font's multiplication sign becomes the dot a spreadsheet shows.
         {"2026-12-31T10:00:00.000Z", "Medium", "a · b = c", "multiplication",
-         "MUL_CROSSCHANGE_OPERATOR", "yes", "1.000", "no"},
+         "MUL_CROSSCHANGE_OPERATOR", "yes", "1.000", "no", "chosen", "a = c : b · 1"},
     };
     QCOMPARE(records.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(records.at(i), expected.at(i));
-    QCOMPARE(records.first(), QStringList({"time (UTC)", "difficulty", "equation", "operation",
-                                           "mistake", "first answer", "seconds", "hint opened"}));
+    QCOMPARE(records.first(),
+             QStringList({"time (UTC)", "difficulty", "equation", "operation", "mistake",
+                          "first answer", "seconds", "hint opened", "way", "line"}));
 
     // The page's export writes the same bytes to the file the learner chose.
     ProgressPage page(&history);
