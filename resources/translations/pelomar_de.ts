@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Übe, Gleichungen mit Buchstaben Schritt für Schritt zu lösen: Wähle aus bis zu vier
+Kandidaten den richtigen nächsten Schritt und lies nach, warum ein falscher falsch ist.
+
+Die Punktestände stehen in score.json in dem Ordner, in dem pelomar gestartet wird;
+starte es für alle Lernenden aus je einem eigenen Ordner.
+
+Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Mit &apos;%1 --help&apos; siehst du die Optionen.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>nimmt keine Argumente an, bekam aber %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>braucht für sein Fenster eine grafische Anzeige, fand aber keine (ist DISPLAY gesetzt?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>

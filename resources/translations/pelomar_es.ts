@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Practica paso a paso la resolución de ecuaciones literales: elige el paso siguiente correcto
+entre hasta cuatro candidatos y lee por qué uno incorrecto está mal.
+
+Las puntuaciones se guardan en score.json, en la carpeta desde la que se inicia pelomar;
+usa una carpeta distinta para cada alumno.
+
+También se aceptan opciones de Qt como -platform, -reverse y -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prueba &apos;%1 --help&apos; para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>no admite argumentos, pero ha recibido %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>necesita una pantalla gráfica para su ventana, pero no ha encontrado ninguna (¿está definida DISPLAY?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>

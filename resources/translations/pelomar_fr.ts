@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Entraîne-toi à résoudre pas à pas des équations littérales : choisis la bonne étape suivante
+parmi quatre propositions au plus, et lis pourquoi une mauvaise est fausse.
+
+Les scores sont gardés dans score.json, dans le dossier depuis lequel pelomar est lancé ;
+lance-le depuis un dossier distinct pour chaque élève.
+
+Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Essaie « %1 --help » pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>n&apos;accepte aucun argument, mais a reçu %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>a besoin d&apos;un affichage graphique pour sa fenêtre, mais n&apos;en a trouvé aucun (DISPLAY est-elle définie ?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>

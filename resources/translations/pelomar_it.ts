@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Esercitati a risolvere passo per passo equazioni letterali: scegli il passo successivo corretto
+tra un massimo di quattro candidati e leggi perché uno sbagliato è sbagliato.
+
+I punteggi sono conservati in score.json nella cartella da cui viene avviato pelomar;
+avvialo da una cartella diversa per ogni studente.
+
+Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prova &apos;%1 --help&apos; per vedere le opzioni.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>non accetta argomenti, ma ha ricevuto %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>ha bisogno di uno schermo grafico per la sua finestra, ma non ne ha trovato nessuno (DISPLAY è impostata?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>

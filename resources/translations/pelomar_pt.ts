@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Pratica passo a passo a resolução de equações literais: escolhe o passo seguinte correto
+entre até quatro candidatos e lê porque é que um errado está errado.
+
+As pontuações são guardadas em score.json, na pasta a partir da qual o pelomar é iniciado;
+inicia-o a partir de uma pasta diferente para cada aluno.
+
+Também são aceites opções do Qt como -platform, -reverse e -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Experimenta &apos;%1 --help&apos; para veres as opções.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>não aceita argumentos, mas recebeu %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>precisa de um ecrã gráfico para a sua janela, mas não encontrou nenhum (a variável DISPLAY está definida?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>

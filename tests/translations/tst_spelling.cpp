@@ -22,6 +22,10 @@ QString readableText(const QString &text) {
     static const QRegularExpression address(
         QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite)\\S*"));
     static const QRegularExpression symbols(QStringLiteral("C\\+\\+|\\(C\\)"));
+    // Command-line options and the environment variable DISPLAY, as the reader types them.
+    static const QRegularExpression commands(
+        QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*|\\bDISPLAY\\b"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression punctuation(
         QStringLiteral("[^\\w'\\x{2019}-]+|(?<!\\w)['\\x{2019}-]|['\\x{2019}-](?!\\w)"),
         QRegularExpression::UseUnicodePropertiesOption);
@@ -29,6 +33,7 @@ QString readableText(const QString &text) {
     readable.replace(markup, QStringLiteral(" "));
     readable.replace(address, QStringLiteral(" "));
     readable.replace(symbols, QStringLiteral(" "));
+    readable.replace(commands, QStringLiteral(" "));
     readable.replace(punctuation, QStringLiteral(" "));
     return readable.simplified();
 }
