@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
+// Also by name: QtQuick.Dialogs has a Dialog of its own.
+import QtQuick.Controls 2.4 as Controls2
 import QtQuick.Dialogs 1.3
 import QtQuick.Window 2.2
 
@@ -243,15 +245,58 @@ ScrollView {
         nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
         folder: shortcuts.documents
         onAccepted: {
-            var ok = Progress.exportCsv(fileUrl)
-            exportResult.failed = !ok
-            exportResult.text = ok
-                    ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
-                    : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
-            // The line is new below the button, likely under the page's lower edge: it is
-            // placed now and scrolled into view.
-            page.forceLayout()
-            scroller.reveal(exportResult)
+            var target = Progress.exportTarget(fileUrl)
+            if (target.problem === "" && target.linkLeadsTo !== "") {
+                // The dialog asked about the link's name; what is written is its file.
+                linkDialog.fileUrl = fileUrl
+                linkDialog.leadsTo = target.linkLeadsTo
+                linkDialog.replaces = target.replacesExisting
+                linkDialog.open()
+            } else {
+                scroller.exportTo(fileUrl)
+            }
+        }
+    }
+
+    function exportTo(fileUrl) {
+        var ok = Progress.exportCsv(fileUrl)
+        exportResult.failed = !ok
+        exportResult.text = ok
+                ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
+                : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
+        // The line is new below the button, likely under the page's lower edge: it is
+        // placed now and scrolled into view.
+        page.forceLayout()
+        scroller.reveal(exportResult)
+    }
+
+    // A link chosen as the export's file: names the file that the export really writes.
+    Controls2.Dialog {
+        id: linkDialog
+        objectName: "exportLinkDialog"
+        property url fileUrl
+        property string leadsTo: ""
+        property bool replaces: false
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: Math.min(implicitWidth, parent.width - 24)
+        modal: true
+        focus: true
+        title: replaces ? qsTranslate("main", "Replace the file?") : qsTranslate("main", "Make the file?")
+        standardButtons: Controls2.Dialog.Yes | Controls2.Dialog.No
+        Component.onCompleted: {
+            standardButton(Controls2.Dialog.Yes).text = qsTranslate("main", "Yes")
+            standardButton(Controls2.Dialog.No).text = qsTranslate("main", "No")
+        }
+        onAccepted: scroller.exportTo(fileUrl)
+        Label {
+            width: Math.min(implicitWidth, linkDialog.availableWidth)
+            wrapMode: Text.Wrap
+            text: (linkDialog.replaces
+                   ? qsTranslate("main", "%1 is a link. The export will replace the file it leads to: %2")
+                   : qsTranslate("main", "%1 is a link. The export will make the file it leads to: %2"))
+                  .arg(Progress.displayName(linkDialog.fileUrl)).arg(linkDialog.leadsTo)
         }
     }
 }

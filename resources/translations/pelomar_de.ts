@@ -400,6 +400,50 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>the history could not be read</source>
         <translation>der Antwortverlauf konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 ist ein Gerät, keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 ist eine Pipe (FIFO), keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 ist ein Socket, keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>der Ordner %1 liegt auf einem Datenträger, der nur gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>der Datenträger von %1 ist voll</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>du darfst nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -772,6 +816,22 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Die Datei anlegen?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 ist eine Verknüpfung. Der Export ersetzt die Datei, auf die sie zeigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 ist eine Verknüpfung. Der Export legt die Datei an, auf die sie zeigt: %2</translation>
     </message>
 </context>
 </TS>

@@ -400,6 +400,50 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <source>the history could not be read</source>
         <translation>no se ha podido leer el historial</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 es un dispositivo, no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 es una tubería (FIFO), no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 es un socket, no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>la carpeta %1 está en un disco que solo se puede leer</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>el disco de %1 está lleno</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>no tienes permiso para escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -772,6 +816,22 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>¿Crear el archivo?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 es un enlace. La exportación reemplazará el archivo al que lleva: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 es un enlace. La exportación creará el archivo al que lleva: %2</translation>
     </message>
 </context>
 </TS>

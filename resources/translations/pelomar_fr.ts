@@ -400,6 +400,50 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <source>the history could not be read</source>
         <translation>l&apos;historique n&apos;a pas pu être lu</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 est un périphérique, pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 est un tube (FIFO), pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 est un socket, pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>le dossier %1 se trouve sur un disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>le disque de %1 est plein</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>tu n&apos;as pas le droit d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -772,6 +816,22 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Remplacer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Créer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 est un lien. L&apos;exportation remplacera le fichier vers lequel il mène&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 est un lien. L&apos;exportation créera le fichier vers lequel il mène&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

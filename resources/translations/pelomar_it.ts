@@ -400,6 +400,50 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <source>the history could not be read</source>
         <translation>non è stato possibile leggere lo storico</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 è un dispositivo, non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 è una pipe (FIFO), non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 è un socket, non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>la cartella %1 si trova su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>il disco di %1 è pieno</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>non hai il permesso di scrivere in %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>non è possibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -772,6 +816,22 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Sostituire il file?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Creare il file?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 è un collegamento. L&apos;esportazione sostituirà il file a cui porta: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 è un collegamento. L&apos;esportazione creerà il file a cui porta: %2</translation>
     </message>
 </context>
 </TS>

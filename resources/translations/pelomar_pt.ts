@@ -400,6 +400,50 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <source>the history could not be read</source>
         <translation>não foi possível ler o histórico</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 é uma pasta, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 é um dispositivo, não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 é um pipe (FIFO), não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 é um socket, não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>a pasta %1 está num disco que só pode ser lido</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>o disco de %1 está cheio</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>não tens permissão para escrever em %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -772,6 +816,22 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Criar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 é uma ligação. A exportação vai substituir o ficheiro para onde ela aponta: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 é uma ligação. A exportação vai criar o ficheiro para onde ela aponta: %2</translation>
     </message>
 </context>
 </TS>

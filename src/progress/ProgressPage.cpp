@@ -3,14 +3,14 @@
 
 #include "explain/EquationInfo.h"
 #include "model/Difficulty.h"
+#include "progress/CsvExport.h"
 #include "progress/HistoryStatistics.h"
 #include "progress/ProgressNames.h"
-#include "record/HistoryCsv.h"
 #include "record/HistoryDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QSqlDatabase>
 
 namespace {
@@ -118,28 +118,29 @@ void ProgressPage::setWeakSpotPractice(bool on) {
     emit weakSpotPracticeChanged();
 }
 
+namespace {
+QString chosenPath(const QUrl &file) {
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+} // namespace
+
 bool ProgressPage::exportCsv(const QUrl &file) {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     QString problem;
-    if (path.isEmpty()) {
-        problem = tr("no file was chosen");
-    } else {
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
-            problem = out.errorString();
-        } else if (!HistoryCsv::write(m_history ? m_history->database() : QSqlDatabase(), out,
-                                      &problem)) {
-            out.cancelWriting();
-            if (problem.isEmpty()) {
-                problem = tr("the history could not be read");
-            }
-        } else if (!out.commit()) {
-            problem = out.errorString();
-        }
-    }
+    const auto mistakeName = [](int mistake) {
+        return ProgressNames::mistake(static_cast<MistakeType>(mistake));
+    };
+    CsvExport::write(m_history ? m_history->database() : QSqlDatabase(),
+                     CsvExport::inspect(chosenPath(file)), &problem, mistakeName);
     m_exportProblem = problem;
     emit exportFinished();
     return problem.isEmpty();
+}
+
+QVariantMap ProgressPage::exportTarget(const QUrl &file) const {
+    const CsvExport::Target target = CsvExport::inspect(chosenPath(file));
+    return {{QStringLiteral("linkLeadsTo"), QDir::toNativeSeparators(target.linkLeadsTo)},
+            {QStringLiteral("replacesExisting"), target.replacesExisting},
+            {QStringLiteral("problem"), target.problem}};
 }
 
 QString ProgressPage::mistakeExplanation(int mistake) const {
@@ -147,5 +148,5 @@ QString ProgressPage::mistakeExplanation(int mistake) const {
 }
 
 QString ProgressPage::displayName(const QUrl &file) const {
-    return file.isLocalFile() ? QFileInfo(file.toLocalFile()).fileName() : file.fileName();
+    return QFileInfo(CsvExport::inspect(chosenPath(file)).path).fileName();
 }
