@@ -161,7 +161,7 @@ ScrollView {
                 Label { text: qsTranslate("main", "Right at the first try") }
                 Label {
                     text: Number(totalsGrid.totals.rightFirstTime || 0).toLocaleString(Qt.locale(), "f", 0)
-                          + " (" + (totalsGrid.totals.percent || 0) + "\u00a0%)"
+                          + " (" + Progress.percentText(totalsGrid.totals.percent || 0) + ")"
                 }
                 Label { text: qsTranslate("main", "Right after opening the hint") }
                 Label { text: Number(totalsGrid.totals.hintsOpened || 0).toLocaleString(Qt.locale(), "f", 0) }

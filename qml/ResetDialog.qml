@@ -19,6 +19,6 @@ Dialog {
 
     Text {
         id: resetWarning
-        text: qsTranslate("main", "Warning: do you really want to reset all scores?")
+        text: qsTranslate("main", "Do you really want to reset all scores? Your answer history and the Progress page stay as they are.")
     }
 }

@@ -263,8 +263,8 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (oder zumindest der Term, in dem sie steht) steht unter einer Quadratwurzel. Wir wollen beide Seiten der Gleichung quadrieren. Dadurch fällt die Quadratwurzel auf der Seite der Variablen weg.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, also ist auch der quadrierte Term positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, und der quadrierte Term ist aus ihnen ohne ein einziges Minuszeichen gebildet, also ist auch er positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -444,6 +444,11 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -576,7 +581,7 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>Qt ist unter drei verschiedenen Lizenzmodellen erhältlich, die auf die Bedürfnisse unserer verschiedenen Nutzer zugeschnitten sind.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
         <translation>Qt unter unserer kommerziellen Lizenz eignet sich für die Entwicklung proprietärer/kommerzieller Software, wenn Sie keinen Quellcode an Dritte weitergeben möchten oder die Bedingungen der GNU LGPL Version 3 oder der GNU LGPL Version 2.1 aus anderen Gründen nicht einhalten können.</translation>
     </message>
     <message>
@@ -630,8 +635,8 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>Punktestand zurücksetzen</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Achtung: Willst du wirklich alle Punktestände zurücksetzen?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>Willst du wirklich alle Punktestände zurücksetzen? Dein Antwortverlauf und die Seite „Fortschritt“ bleiben erhalten.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -670,7 +675,7 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>pelomar ist freie Software: Sie dürfen das Programm unter den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, weitergeben und verändern.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Dieses Programm hilft Schülerinnen und Schülern in Mathematik und den Naturwissenschaften, die Grundlagen beim Umformen von Gleichungen zu üben.</translation>
     </message>
     <message>
@@ -678,7 +683,7 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>Caroni beruht auf Andika, einer freien Schrift, die es unter</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>Informationen zur Lizenz finden sich unter</translation>
     </message>
     <message>
@@ -686,7 +691,7 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>oder unter</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Für dieses Programm wurde die Schrift in „Caroni“ umbenannt und hat einen mittigen Punkt als Malzeichen bekommen; sonst wurde nichts verändert.</translation>
     </message>
     <message>
@@ -832,6 +837,11 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>%1 is a link. The export will make the file it leads to: %2</source>
         <translation>%1 ist eine Verknüpfung. Der Export legt die Datei an, auf die sie zeigt: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d. MMM</translation>
     </message>
 </context>
 </TS>

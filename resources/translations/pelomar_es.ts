@@ -263,8 +263,8 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos (o al menos el término en el que está) está dentro de una raíz cuadrada. Queremos elevar al cuadrado los dos miembros de la ecuación. Así desaparece la raíz cuadrada en el miembro de la incógnita.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Todas las letras representan números positivos, así que el término elevado al cuadrado también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todas las letras representan números positivos, y el término elevado al cuadrado está formado por ellas sin ningún signo menos, así que también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -314,83 +314,83 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     </message>
     <message>
         <source>Added a term instead of subtracting it</source>
-        <translation>Sumar el término en lugar de restarlo</translation>
+        <translation>Término sumado en lugar de restado</translation>
     </message>
     <message>
         <source>Multiplied by a factor instead of dividing by it</source>
-        <translation>Multiplicar por el factor en lugar de dividir entre él</translation>
+        <translation>Multiplicación por el factor en lugar de división</translation>
     </message>
     <message>
         <source>Subtracted a term instead of adding it</source>
-        <translation>Restar el término en lugar de sumarlo</translation>
+        <translation>Término restado en lugar de sumado</translation>
     </message>
     <message>
         <source>Divided by the divisor instead of multiplying by it</source>
-        <translation>Dividir entre el divisor en lugar de multiplicar por él</translation>
+        <translation>División entre el divisor en lugar de multiplicación</translation>
     </message>
     <message>
         <source>Squared instead of taking the square root</source>
-        <translation>Elevar al cuadrado en lugar de sacar la raíz cuadrada</translation>
+        <translation>Elevación al cuadrado en lugar de la raíz cuadrada</translation>
     </message>
     <message>
         <source>Took the square root instead of squaring</source>
-        <translation>Sacar la raíz cuadrada en lugar de elevar al cuadrado</translation>
+        <translation>Raíz cuadrada en lugar de elevación al cuadrado</translation>
     </message>
     <message>
         <source>Moved the minuend and lost the minus sign of the rest</source>
-        <translation>Pasar el minuendo y perder el signo menos de lo que queda</translation>
+        <translation>Minuendo pasado y signo menos del resto perdido</translation>
     </message>
     <message>
         <source>Moved the numerator and lost the fraction bar of the rest</source>
-        <translation>Pasar el numerador y perder la raya de fracción de lo que queda</translation>
+        <translation>Numerador pasado y raya de fracción del resto perdida</translation>
     </message>
     <message>
         <source>Undid an addition by dividing</source>
-        <translation>Deshacer una suma dividiendo</translation>
+        <translation>Suma deshecha con una división</translation>
     </message>
     <message>
         <source>Undid a multiplication by subtracting</source>
-        <translation>Deshacer una multiplicación restando</translation>
+        <translation>Multiplicación deshecha con una resta</translation>
     </message>
     <message>
         <source>Undid a subtraction by multiplying</source>
-        <translation>Deshacer una resta multiplicando</translation>
+        <translation>Resta deshecha con una multiplicación</translation>
     </message>
     <message>
         <source>Undid a division by adding</source>
-        <translation>Deshacer una división sumando</translation>
+        <translation>División deshecha con una suma</translation>
     </message>
     <message>
         <source>Moved a factor before solving the addition</source>
-        <translation>Pasar un factor antes de resolver la suma</translation>
+        <translation>Factor pasado antes de resolver la suma</translation>
     </message>
     <message>
         <source>Moved a factor before solving the subtraction</source>
-        <translation>Pasar un factor antes de resolver la resta</translation>
+        <translation>Factor pasado antes de resolver la resta</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the addition</source>
-        <translation>Pasar un divisor antes de resolver la suma</translation>
+        <translation>Divisor pasado antes de resolver la suma</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the subtraction</source>
-        <translation>Pasar un divisor antes de resolver la resta</translation>
+        <translation>Divisor pasado antes de resolver la resta</translation>
     </message>
     <message>
         <source>Moved a summand out of a product</source>
-        <translation>Sacar un sumando de un producto</translation>
+        <translation>Sumando sacado de un producto</translation>
     </message>
     <message>
         <source>Moved a summand out of a fraction</source>
-        <translation>Sacar un sumando de una fracción</translation>
+        <translation>Sumando sacado de una fracción</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a product</source>
-        <translation>Sacar el sustraendo de un producto</translation>
+        <translation>Sustraendo sacado de un producto</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a fraction</source>
-        <translation>Sacar el sustraendo de una fracción</translation>
+        <translation>Sustraendo sacado de una fracción</translation>
     </message>
     <message>
         <source>no file was chosen</source>
@@ -443,6 +443,11 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>“%1”</source>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -576,7 +581,7 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>Qt se ofrece con tres opciones de licencia distintas, pensadas para las necesidades de sus distintos usuarios.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
         <translation>Qt con licencia comercial es adecuado para desarrollar software privativo o comercial cuando no se quiere compartir el código fuente con terceros o no se pueden cumplir por otro motivo las condiciones de la GNU LGPL versión 3 o de la GNU LGPL versión 2.1.</translation>
     </message>
     <message>
@@ -630,8 +635,8 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>Poner a cero las puntuaciones</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Atención: ¿de verdad quieres poner a cero todas las puntuaciones?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>¿De verdad quieres poner a cero todas las puntuaciones? Tu historial de respuestas y la página Progreso se quedan como están.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -655,7 +660,7 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     </message>
     <message>
         <source>Medium</source>
-        <translation>Media</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -670,7 +675,7 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>pelomar es software libre: puedes redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Este programa se ha escrito para ayudar a los alumnos de matemáticas y ciencias a practicar lo básico de la resolución de ecuaciones.</translation>
     </message>
     <message>
@@ -678,7 +683,7 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>Caroni está hecha a partir de Andika, una fuente libre que se puede descargar en</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>La información sobre la licencia está en</translation>
     </message>
     <message>
@@ -686,7 +691,7 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>o en</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Para este programa, la fuente se ha renombrado «Caroni» y se le ha dado un punto centrado como signo de multiplicar; no se ha cambiado nada más.</translation>
     </message>
     <message>
@@ -832,6 +837,11 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>%1 is a link. The export will make the file it leads to: %2</source>
         <translation>%1 es un enlace. La exportación creará el archivo al que lleva: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d MMM</translation>
     </message>
 </context>
 </TS>

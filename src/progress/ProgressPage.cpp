@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QSqlDatabase>
 
@@ -145,6 +146,11 @@ QVariantMap ProgressPage::exportTarget(const QUrl &file) const {
 
 QString ProgressPage::mistakeExplanation(int mistake) const {
     return EquationInfo::mistakeText(static_cast<MistakeType>(mistake), QStringLiteral("x"));
+}
+
+QString ProgressPage::percentText(int percent) const {
+    //: A share in per cent: a space (no-break) before the sign where the language writes one
+    return tr("%1%").arg(QLocale().toString(percent));
 }
 
 QString ProgressPage::displayName(const QUrl &file) const {
