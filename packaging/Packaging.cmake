@@ -68,5 +68,5 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # (its file dialog and command-line errors in the learner's language) are read at start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, libqt5sql5-sqlite, qttranslations5-l10n")
+    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, qml-module-qt-labs-platform, libqt5sql5-sqlite, qttranslations5-l10n")
 include(CPack)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
-// Also by name: QtQuick.Dialogs has a Dialog of its own.
+// Also by name: the platform module has a Dialog of its own.
 import QtQuick.Controls 2.4 as Controls2
-import QtQuick.Dialogs 1.3
+// Its file dialog (the toolkit's own, from Qt Widgets, where the desktop has none) can
+// suggest a file name.
+import Qt.labs.platform 1.1 as Platform
 import QtQuick.Window 2.2
 
 // The Progress page's content: the chart, the mastery bars, the most frequent mistakes, the
@@ -213,7 +215,11 @@ ScrollView {
             text: qsTranslate("main", "Export…")
             enabled: !scroller.empty
             Accessible.name: qsTranslate("main", "Export the history as a CSV file")
-            onClicked: exportDialog.open()
+            onClicked: {
+                exportDialog.open()
+                // Once open: the dialog may have moved to another folder (Documents missing).
+                exportDialog.currentFile = exportDialog.folder + "/" + Progress.suggestedExportName()
+            }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
         }
@@ -235,16 +241,16 @@ ScrollView {
         }
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: exportDialog
         objectName: "exportDialog"
         title: qsTranslate("main", "Export the history")
-        selectExisting: false
-        selectMultiple: false
+        fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
-        folder: shortcuts.documents
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
         onAccepted: {
+            var fileUrl = file
             var target = Progress.exportTarget(fileUrl)
             if (target.problem === "" && target.linkLeadsTo !== "") {
                 // The dialog asked about the link's name; what is written is its file.

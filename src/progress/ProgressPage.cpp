@@ -148,6 +148,12 @@ QString ProgressPage::mistakeExplanation(int mistake) const {
     return EquationInfo::mistakeText(static_cast<MistakeType>(mistake), QStringLiteral("x"));
 }
 
+QString ProgressPage::suggestedExportName() const {
+    const QDate today = (m_now.isValid() ? m_now : QDateTime::currentDateTime()).date();
+    return QStringLiteral("pelomar-history-") + today.toString(Qt::ISODate) +
+           QStringLiteral(".csv");
+}
+
 QString ProgressPage::percentText(int percent) const {
     //: A share in per cent: a space (no-break) before the sign where the language writes one
     return tr("%1%").arg(QLocale().toString(percent));

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE QVariantMap exportTarget(const QUrl &file) const;
     // The explanation dialog's text for a mistake kind, told for the variable x.
     Q_INVOKABLE QString mistakeExplanation(int mistake) const;
+    // The name the export's file dialog suggests: pelomar-history-YYYY-MM-DD.csv for today.
+    Q_INVOKABLE QString suggestedExportName() const;
     // A share in per cent as the learner's language writes it ("25%", "25 %").
     Q_INVOKABLE QString percentText(int percent) const;
     // The file's name for the message after an export.

@@ -115,6 +115,7 @@ private slots:
     void exportWritesOnlyWhereAFileBelongs();
     void commonReasonsInTheLearnersWords_data();
     void commonReasonsInTheLearnersWords();
+    void suggestedNameCarriesTheDay();
 };
 
 void TestHistoryCsv::fieldsQuotedOnlyWhereTheyMustBe_data() {
@@ -459,6 +460,14 @@ void TestHistoryCsv::failedWriteIsReported() {
     QVERIFY(!QFile::exists(path));
     QVERIFY(!page.exportCsv(QUrl()));
     QVERIFY(!page.exportProblem().isEmpty());
+}
+
+void TestHistoryCsv::suggestedNameCarriesTheDay() {
+    ProgressPage page(nullptr);
+    page.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 30)));
+    QCOMPARE(page.suggestedExportName(), QStringLiteral("pelomar-history-2026-12-31.csv"));
+    page.setNow(QDateTime(QDate(2027, 1, 2), QTime(0, 5)));
+    QCOMPARE(page.suggestedExportName(), QStringLiteral("pelomar-history-2027-01-02.csv"));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryCsv)
