@@ -249,11 +249,12 @@ ScrollView {
         defaultSuffix: "csv"
         nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        // The page asks itself, naming the file that is really replaced (a link's target).
+        options: Platform.FileDialog.DontConfirmOverwrite
         onAccepted: {
             var fileUrl = file
             var target = Progress.exportTarget(fileUrl)
-            if (target.problem === "" && target.linkLeadsTo !== "") {
-                // The dialog asked about the link's name; what is written is its file.
+            if (target.problem === "" && (target.linkLeadsTo !== "" || target.replacesExisting)) {
                 linkDialog.fileUrl = fileUrl
                 linkDialog.leadsTo = target.linkLeadsTo
                 linkDialog.replaces = target.replacesExisting
@@ -276,7 +277,8 @@ ScrollView {
         scroller.reveal(exportResult)
     }
 
-    // A link chosen as the export's file: names the file that the export really writes.
+    // Before a file is replaced, or a link's file is written: names the file that the export
+    // really writes.
     Controls2.Dialog {
         id: linkDialog
         objectName: "exportLinkDialog"
@@ -286,7 +288,8 @@ ScrollView {
         parent: Overlay.overlay
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2
-        width: Math.min(implicitWidth, parent.width - 24)
+        // A width of its own: the text wraps to it (a long path anywhere).
+        width: Math.min(460, parent.width - 24)
         modal: true
         focus: true
         title: replaces ? qsTranslate("main", "Replace the file?") : qsTranslate("main", "Make the file?")
@@ -297,12 +300,15 @@ ScrollView {
         }
         onAccepted: scroller.exportTo(fileUrl)
         Label {
-            width: Math.min(implicitWidth, linkDialog.availableWidth)
+            width: linkDialog.availableWidth
             wrapMode: Text.Wrap
-            text: (linkDialog.replaces
-                   ? qsTranslate("main", "%1 is a link. The export will replace the file it leads to: %2")
-                   : qsTranslate("main", "%1 is a link. The export will make the file it leads to: %2"))
-                  .arg(Progress.displayName(linkDialog.fileUrl)).arg(linkDialog.leadsTo)
+            text: linkDialog.leadsTo === ""
+                  ? qsTranslate("main", "%1 already exists. The export will replace it.")
+                    .arg(Progress.displayName(linkDialog.fileUrl))
+                  : (linkDialog.replaces
+                     ? qsTranslate("main", "%1 is a link. The export will replace the file it leads to: %2")
+                     : qsTranslate("main", "%1 is a link. The export will make the file it leads to: %2"))
+                    .arg(Progress.displayName(linkDialog.fileUrl)).arg(linkDialog.leadsTo)
         }
     }
 }

@@ -843,5 +843,9 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
         <translation>d. MMM</translation>
     </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 gibt es schon. Der Export ersetzt die Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,9 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
         <translation>d MMM</translation>
     </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 ya existe. La exportación lo reemplazará.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,9 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
         <translation>d MMM</translation>
     </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 existe déjà. L&apos;exportation va le remplacer.</translation>
+    </message>
 </context>
 </TS>

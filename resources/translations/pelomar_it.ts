@@ -843,5 +843,9 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
         <translation>d MMM</translation>
     </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 esiste già. L&apos;esportazione lo sostituirà.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,9 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
         <translation>d MMM</translation>
     </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 já existe. A exportação vai substituí-lo.</translation>
+    </message>
 </context>
 </TS>
