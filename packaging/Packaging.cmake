@@ -5,17 +5,19 @@
 set(PELOMAR_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(PELOMAR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/pelomar)
 
-# Debian's documentation: a machine-readable copyright file (the program's licence and the
-# embedded font's, whose text Debian does not carry), the changelog and the manual page,
+# Debian's documentation: a machine-readable copyright file (the program's licence, as a
+# stand-alone paragraph pointing to Debian's copy of the GPL, and the embedded font's, whose
+# text Debian does not carry), the changelog and the manual page,
 # the last two compressed as Debian wants them: gzip -9 without a time stamp.
 file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright.head PELOMAR_COPYRIGHT)
+file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright.gpl PELOMAR_GPL)
 file(READ ${CMAKE_SOURCE_DIR}/resources/fonts/OFL.txt PELOMAR_OFL)
 string(REGEX REPLACE "^.*(SIL OPEN FONT LICENSE Version 1\\.1)" "\\1" PELOMAR_OFL "${PELOMAR_OFL}")
 string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" PELOMAR_OFL "${PELOMAR_OFL}")
 string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" PELOMAR_OFL "${PELOMAR_OFL}")
 string(STRIP "${PELOMAR_OFL}" PELOMAR_OFL)
 string(REPLACE "\n" "\n " PELOMAR_OFL " ${PELOMAR_OFL}")
-file(WRITE ${PELOMAR_PACKAGING_DIR}/copyright "${PELOMAR_COPYRIGHT}${PELOMAR_OFL}\n")
+file(WRITE ${PELOMAR_PACKAGING_DIR}/copyright "${PELOMAR_COPYRIGHT}${PELOMAR_OFL}\n${PELOMAR_GPL}")
 
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 foreach(doc changelog pelomar.1)
@@ -45,9 +47,14 @@ to solve for in red, and asks the learner to pick the correct next step out of
 up to four candidates.
 .
 Each wrong candidate commits one typical learner mistake, and each one can be
-explained; a hint says what to do next. Scores are counted for three
-difficulties. The interface is in English, German, French, Portuguese, Spanish
-and Italian.")
+explained; a hint says what to do next. Scores are counted for four
+difficulties: Easy, Medium, Hard and Expert.
+.
+The Progress page shows the share of steps right at the first try day by day,
+how well each operation is mastered and the most frequent mistakes, and exports
+the whole answer history as a CSV file for a teacher or a spreadsheet.
+.
+The interface is in English, German, French, Portuguese, Spanish and Italian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -57,8 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries come from dpkg-shlibdeps; the QML modules are loaded at run time,
 # which it cannot see: Quick, Controls 2 (Material style) and its templates, Controls 1,
 # and Window, which ApplicationWindow builds on; Qt Charts and the file dialog of the progress
-# page. Qt SQL loads its SQLite driver at run time as well.
+# page. Qt SQL loads its SQLite driver at run time as well, and the toolkit's own catalogues
+# (its file dialog and command-line errors in the learner's language) are read at start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, libqt5sql5-sqlite")
+    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, qml-module-qt-labs-platform, libqt5sql5-sqlite, qttranslations5-l10n")
 include(CPack)

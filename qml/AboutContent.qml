@@ -47,7 +47,7 @@ ScrollView {
                 textFormat: Text.StyledText
                 onLinkActivated: Qt.openUrlExternally(link)
                 text: aboutDialog.paragraphs([
-                    qsTranslate("main", "This program was written to help learners of mathematics and science practice the basics of solving equations.")
+                    qsTranslate("main", "This program was written to help learners of mathematics and science practise the basics of solving equations.")
                 ])
             }
             Text {
@@ -73,7 +73,7 @@ ScrollView {
                     qsTranslate("main", "Qt is a C++ toolkit for cross-platform application development."),
                     qsTranslate("main", "Qt provides single-source portability across all major desktop operating systems. It is also available for embedded Linux and other embedded and mobile operating systems."),
                     qsTranslate("main", "Qt is available under three different licensing options designed to accommodate the needs of our various users."),
-                    qsTranslate("main", "Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1."),
+                    qsTranslate("main", "Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1."),
                     qsTranslate("main", "Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3."),
                     qsTranslate("main", "Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1."),
                     qsTranslate("main", "Please see <a href=\"https://www.qt.io/licensing/\">qt.io/licensing</a> for an overview of Qt licensing."),
@@ -113,13 +113,13 @@ ScrollView {
                     + " <a href=\"" + aboutDialog.fontSourceUrl + "\">" + aboutDialog.fontSourceUrl + "</a>"
                     + qsTranslate("main", ".", "first occurence, possible placeholder"),
                     qsTranslate("main", "It is licensed under the SIL Open Font License, Version 1.1."),
-                    qsTranslate("main", "License information can be found at")
+                    qsTranslate("main", "Licence information can be found at")
                     + " <a href=\"" + aboutDialog.fontLicenceUrl + "\">" + aboutDialog.fontLicenceUrl + "</a> "
                     + qsTranslate("main", "or at")
                     + " <a href=\"" + aboutDialog.fontLicenceTextUrl + "\">" + aboutDialog.fontLicenceTextUrl + "</a>"
                     + qsTranslate("main", ".", "second occurence, possible placeholder"),
                     aboutDialog.fontDesignerCredit,
-                    qsTranslate("main", "For this program the font was renamed 'Caroni' and given a centered dot as its multiplication sign; nothing else was changed.")
+                    qsTranslate("main", "For this program the font was renamed 'Caroni' and given a centred dot as its multiplication sign; nothing else was changed.")
                 ])
             }
         }

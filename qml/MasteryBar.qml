@@ -31,7 +31,7 @@ Item {
         id: share
         anchors.right: parent.right
         anchors.baseline: caption.baseline
-        text: row.practised ? row.percent + "\u00a0%" : "\u2013"
+        text: row.practised ? Progress.percentText(row.percent) : "\u2013"
     }
     Rectangle {
         id: track

@@ -29,7 +29,8 @@ ChartView {
 
     DateTimeAxis {
         id: dayAxis
-        format: "d MMM"
+        //: The day under the chart, as Qt's date formats write it: 2 Dec
+        format: qsTranslate("main", "d MMM")
         tickCount: 4
         labelsFont.pixelSize: 12
         min: Progress.firstDay
@@ -43,11 +44,11 @@ ChartView {
         labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
         labelsFont.pixelSize: 12
         startValue: 0
-        CategoryRange { label: "0\u00a0%"; endValue: 0 }
-        CategoryRange { label: "25\u00a0%"; endValue: 25 }
-        CategoryRange { label: "50\u00a0%"; endValue: 50 }
-        CategoryRange { label: "75\u00a0%"; endValue: 75 }
-        CategoryRange { label: "100\u00a0%"; endValue: 100 }
+        CategoryRange { label: Progress.percentText(0); endValue: 0 }
+        CategoryRange { label: Progress.percentText(25); endValue: 25 }
+        CategoryRange { label: Progress.percentText(50); endValue: 50 }
+        CategoryRange { label: Progress.percentText(75); endValue: 75 }
+        CategoryRange { label: Progress.percentText(100); endValue: 100 }
     }
 
     LineSeries {
@@ -119,7 +120,7 @@ ChartView {
             for (var j = 0; j < points.length; ++j)
                 series.append(points[j].x, points[j].y)
             if (points.length > 0)
-                lines.push(series.name + ": " + Math.round(points[points.length - 1].y) + "\u00a0%")
+                lines.push(series.name + ": " + Progress.percentText(Math.round(points[points.length - 1].y)))
         }
         summary = lines.join(". ")
     }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
-import QtQuick.Dialogs 1.3
+// Also by name: the platform module has a Dialog of its own.
+import QtQuick.Controls 2.4 as Controls2
+// Its file dialog (the toolkit's own, from Qt Widgets, where the desktop has none) can
+// suggest a file name.
+import Qt.labs.platform 1.1 as Platform
 import QtQuick.Window 2.2
 
 // The Progress page's content: the chart, the mastery bars, the most frequent mistakes, the
@@ -159,7 +163,7 @@ ScrollView {
                 Label { text: qsTranslate("main", "Right at the first try") }
                 Label {
                     text: Number(totalsGrid.totals.rightFirstTime || 0).toLocaleString(Qt.locale(), "f", 0)
-                          + " (" + (totalsGrid.totals.percent || 0) + "\u00a0%)"
+                          + " (" + Progress.percentText(totalsGrid.totals.percent || 0) + ")"
                 }
                 Label { text: qsTranslate("main", "Right after opening the hint") }
                 Label { text: Number(totalsGrid.totals.hintsOpened || 0).toLocaleString(Qt.locale(), "f", 0) }
@@ -211,7 +215,11 @@ ScrollView {
             text: qsTranslate("main", "Export…")
             enabled: !scroller.empty
             Accessible.name: qsTranslate("main", "Export the history as a CSV file")
-            onClicked: exportDialog.open()
+            onClicked: {
+                exportDialog.open()
+                // Once open: the dialog may have moved to another folder (Documents missing).
+                exportDialog.currentFile = exportDialog.folder + "/" + Progress.suggestedExportName()
+            }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
         }
@@ -233,25 +241,74 @@ ScrollView {
         }
     }
 
-    FileDialog {
+    Platform.FileDialog {
         id: exportDialog
         objectName: "exportDialog"
         title: qsTranslate("main", "Export the history")
-        selectExisting: false
-        selectMultiple: false
+        fileMode: Platform.FileDialog.SaveFile
         defaultSuffix: "csv"
         nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
-        folder: shortcuts.documents
+        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        // The page asks itself, naming the file that is really replaced (a link's target).
+        options: Platform.FileDialog.DontConfirmOverwrite
         onAccepted: {
-            var ok = Progress.exportCsv(fileUrl)
-            exportResult.failed = !ok
-            exportResult.text = ok
-                    ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
-                    : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
-            // The line is new below the button, likely under the page's lower edge: it is
-            // placed now and scrolled into view.
-            page.forceLayout()
-            scroller.reveal(exportResult)
+            var fileUrl = file
+            var target = Progress.exportTarget(fileUrl)
+            if (target.problem === "" && (target.linkLeadsTo !== "" || target.replacesExisting)) {
+                linkDialog.fileUrl = fileUrl
+                linkDialog.leadsTo = target.linkLeadsTo
+                linkDialog.replaces = target.replacesExisting
+                linkDialog.open()
+            } else {
+                scroller.exportTo(fileUrl)
+            }
+        }
+    }
+
+    function exportTo(fileUrl) {
+        var ok = Progress.exportCsv(fileUrl)
+        exportResult.failed = !ok
+        exportResult.text = ok
+                ? qsTranslate("main", "The history has been saved in %1.").arg(Progress.displayName(fileUrl))
+                : qsTranslate("main", "The history could not be saved: %1.").arg(Progress.exportProblem)
+        // The line is new below the button, likely under the page's lower edge: it is
+        // placed now and scrolled into view.
+        page.forceLayout()
+        scroller.reveal(exportResult)
+    }
+
+    // Before a file is replaced, or a link's file is written: names the file that the export
+    // really writes.
+    Controls2.Dialog {
+        id: linkDialog
+        objectName: "exportLinkDialog"
+        property url fileUrl
+        property string leadsTo: ""
+        property bool replaces: false
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        // A width of its own: the text wraps to it (a long path anywhere).
+        width: Math.min(460, parent.width - 24)
+        modal: true
+        focus: true
+        title: replaces ? qsTranslate("main", "Replace the file?") : qsTranslate("main", "Make the file?")
+        standardButtons: Controls2.Dialog.Yes | Controls2.Dialog.No
+        Component.onCompleted: {
+            standardButton(Controls2.Dialog.Yes).text = qsTranslate("main", "Yes")
+            standardButton(Controls2.Dialog.No).text = qsTranslate("main", "No")
+        }
+        onAccepted: scroller.exportTo(fileUrl)
+        Label {
+            width: linkDialog.availableWidth
+            wrapMode: Text.Wrap
+            text: linkDialog.leadsTo === ""
+                  ? qsTranslate("main", "%1 already exists. The export will replace it.")
+                    .arg(Progress.displayName(linkDialog.fileUrl))
+                  : (linkDialog.replaces
+                     ? qsTranslate("main", "%1 is a link. The export will replace the file it leads to: %2")
+                     : qsTranslate("main", "%1 is a link. The export will make the file it leads to: %2"))
+                    .arg(Progress.displayName(linkDialog.fileUrl)).arg(linkDialog.leadsTo)
         }
     }
 }

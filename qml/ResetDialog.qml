@@ -2,12 +2,15 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.4
 
-// Asks before all scores are reset; Yes resets them through the Controller.
+// Asks before all scores are reset; Yes resets them through the Controller. The answer
+// history, and with it the Progress page, stays.
 Dialog {
     id: resetDialog
     objectName: "resetDialog"
     title: qsTranslate("main", "Reset scores")
     focus: true
+    // No wider than the window: the question wraps instead.
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     standardButtons: Dialog.Yes | Dialog.No
     // The toolkit names its standard buttons in English unless its own catalogue is
     // installed; ours names them in the learner's language.
@@ -19,6 +22,8 @@ Dialog {
 
     Text {
         id: resetWarning
-        text: qsTranslate("main", "Warning: do you really want to reset all scores?")
+        width: resetDialog.availableWidth
+        wrapMode: Text.WordWrap
+        text: qsTranslate("main", "Do you really want to reset all scores? Your answer history and the Progress page stay as they are.")
     }
 }

@@ -28,6 +28,10 @@ mkdir -p "$build/corpus" "$build/findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The reports name functions and lines only through llvm-symbolizer (package llvm).
+if [[ -z "${ASAN_SYMBOLIZER_PATH:-}" ]] && symbolizer=$(command -v llvm-symbolizer); then
+    export ASAN_SYMBOLIZER_PATH=$symbolizer
+fi
 seeds=(fuzz/corpus)
 [ -d fuzz/regressions ] && seeds+=(fuzz/regressions)
 exec "$build/fuzz_scorefile" -max_total_time="$seconds" -max_len=4096 -timeout=10 \

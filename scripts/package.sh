@@ -10,6 +10,14 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build-deb}
 out_dir=${2:-$build_dir}
 
+# The same sources give the same package: every time stamp in it is the date of the newest
+# changelog entry (unless SOURCE_DATE_EPOCH is set already).
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+    changed=$(sed -nE 's/^ -- .*>  (.*)$/\1/p' packaging/changelog | head -1)
+    SOURCE_DATE_EPOCH=$(date -d "$changed" +%s)
+    export SOURCE_DATE_EPOCH
+fi
+
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \

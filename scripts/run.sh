@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds pelomar and starts it.
+# Installs what is missing (as root or with sudo, see scripts/setup.sh), builds pelomar and
+# starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

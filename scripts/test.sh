@@ -5,6 +5,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the whole CTest suite. Window tests
 # need no display of the desktop: each one starts an Xvfb server of its own.
 #   PELOMAR_FUZZ_SECONDS (default 60) and PELOMAR_ROBOT_ACTIONS (default 2000) lengthen them.
+# Installing missing Debian packages needs root or sudo (scripts/setup.sh says which are
+# missing otherwise); everything after that runs as any user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Übe, Gleichungen mit Buchstaben Schritt für Schritt zu lösen: Wähle aus bis zu vier
+Kandidaten den richtigen nächsten Schritt und lies nach, warum ein falscher falsch ist.
+
+Die Punktestände stehen in score.json in dem Ordner, in dem pelomar gestartet wird;
+starte es für alle Lernenden aus je einem eigenen Ordner.
+
+Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Mit &apos;%1 --help&apos; siehst du die Optionen.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>nimmt keine Argumente an, bekam aber %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>braucht für sein Fenster eine grafische Anzeige, fand aber keine (ist DISPLAY gesetzt?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>
@@ -228,8 +263,8 @@
         <translation>&lt;p&gt;Die gesuchte Variable &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (oder zumindest der Term, in dem sie steht) steht unter einer Quadratwurzel. Wir wollen beide Seiten der Gleichung quadrieren. Dadurch fällt die Quadratwurzel auf der Seite der Variablen weg.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, also ist auch der quadrierte Term positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, und der quadrierte Term ist aus ihnen ohne ein einziges Minuszeichen gebildet, also ist auch er positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -365,6 +400,55 @@
         <source>the history could not be read</source>
         <translation>der Antwortverlauf konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 ist ein Gerät, keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 ist eine Pipe (FIFO), keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 ist ein Socket, keine Datei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>der Ordner %1 liegt auf einem Datenträger, der nur gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>der Datenträger von %1 ist voll</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>du darfst nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -497,7 +581,7 @@
         <translation>Qt ist unter drei verschiedenen Lizenzmodellen erhältlich, die auf die Bedürfnisse unserer verschiedenen Nutzer zugeschnitten sind.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
         <translation>Qt unter unserer kommerziellen Lizenz eignet sich für die Entwicklung proprietärer/kommerzieller Software, wenn Sie keinen Quellcode an Dritte weitergeben möchten oder die Bedingungen der GNU LGPL Version 3 oder der GNU LGPL Version 2.1 aus anderen Gründen nicht einhalten können.</translation>
     </message>
     <message>
@@ -551,8 +635,8 @@
         <translation>Punktestand zurücksetzen</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Achtung: Willst du wirklich alle Punktestände zurücksetzen?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>Willst du wirklich alle Punktestände zurücksetzen? Dein Antwortverlauf und die Seite „Fortschritt“ bleiben erhalten.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -591,7 +675,7 @@
         <translation>pelomar ist freie Software: Sie dürfen das Programm unter den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, weitergeben und verändern.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Dieses Programm hilft Schülerinnen und Schülern in Mathematik und den Naturwissenschaften, die Grundlagen beim Umformen von Gleichungen zu üben.</translation>
     </message>
     <message>
@@ -599,7 +683,7 @@
         <translation>Caroni beruht auf Andika, einer freien Schrift, die es unter</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>Informationen zur Lizenz finden sich unter</translation>
     </message>
     <message>
@@ -607,7 +691,7 @@
         <translation>oder unter</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Für dieses Programm wurde die Schrift in „Caroni“ umbenannt und hat einen mittigen Punkt als Malzeichen bekommen; sonst wurde nichts verändert.</translation>
     </message>
     <message>
@@ -737,6 +821,31 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Die Datei anlegen?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 ist eine Verknüpfung. Der Export ersetzt die Datei, auf die sie zeigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 ist eine Verknüpfung. Der Export legt die Datei an, auf die sie zeigt: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 gibt es schon. Der Export ersetzt die Datei.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Practica paso a paso la resolución de ecuaciones literales: elige el paso siguiente correcto
+entre hasta cuatro candidatos y lee por qué uno incorrecto está mal.
+
+Las puntuaciones se guardan en score.json, en la carpeta desde la que se inicia pelomar;
+usa una carpeta distinta para cada alumno.
+
+También se aceptan opciones de Qt como -platform, -reverse y -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prueba &apos;%1 --help&apos; para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>no admite argumentos, pero ha recibido %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>necesita una pantalla gráfica para su ventana, pero no ha encontrado ninguna (¿está definida DISPLAY?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>
@@ -228,8 +263,8 @@
         <translation>&lt;p&gt;La incógnita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; que buscamos (o al menos el término en el que está) está dentro de una raíz cuadrada. Queremos elevar al cuadrado los dos miembros de la ecuación. Así desaparece la raíz cuadrada en el miembro de la incógnita.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Todas las letras representan números positivos, así que el término elevado al cuadrado también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todas las letras representan números positivos, y el término elevado al cuadrado está formado por ellas sin ningún signo menos, así que también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -279,83 +314,83 @@
     </message>
     <message>
         <source>Added a term instead of subtracting it</source>
-        <translation>Sumar el término en lugar de restarlo</translation>
+        <translation>Término sumado en lugar de restado</translation>
     </message>
     <message>
         <source>Multiplied by a factor instead of dividing by it</source>
-        <translation>Multiplicar por el factor en lugar de dividir entre él</translation>
+        <translation>Multiplicación por el factor en lugar de división</translation>
     </message>
     <message>
         <source>Subtracted a term instead of adding it</source>
-        <translation>Restar el término en lugar de sumarlo</translation>
+        <translation>Término restado en lugar de sumado</translation>
     </message>
     <message>
         <source>Divided by the divisor instead of multiplying by it</source>
-        <translation>Dividir entre el divisor en lugar de multiplicar por él</translation>
+        <translation>División entre el divisor en lugar de multiplicación</translation>
     </message>
     <message>
         <source>Squared instead of taking the square root</source>
-        <translation>Elevar al cuadrado en lugar de sacar la raíz cuadrada</translation>
+        <translation>Elevación al cuadrado en lugar de la raíz cuadrada</translation>
     </message>
     <message>
         <source>Took the square root instead of squaring</source>
-        <translation>Sacar la raíz cuadrada en lugar de elevar al cuadrado</translation>
+        <translation>Raíz cuadrada en lugar de elevación al cuadrado</translation>
     </message>
     <message>
         <source>Moved the minuend and lost the minus sign of the rest</source>
-        <translation>Pasar el minuendo y perder el signo menos de lo que queda</translation>
+        <translation>Minuendo pasado y signo menos del resto perdido</translation>
     </message>
     <message>
         <source>Moved the numerator and lost the fraction bar of the rest</source>
-        <translation>Pasar el numerador y perder la raya de fracción de lo que queda</translation>
+        <translation>Numerador pasado y raya de fracción del resto perdida</translation>
     </message>
     <message>
         <source>Undid an addition by dividing</source>
-        <translation>Deshacer una suma dividiendo</translation>
+        <translation>Suma deshecha con una división</translation>
     </message>
     <message>
         <source>Undid a multiplication by subtracting</source>
-        <translation>Deshacer una multiplicación restando</translation>
+        <translation>Multiplicación deshecha con una resta</translation>
     </message>
     <message>
         <source>Undid a subtraction by multiplying</source>
-        <translation>Deshacer una resta multiplicando</translation>
+        <translation>Resta deshecha con una multiplicación</translation>
     </message>
     <message>
         <source>Undid a division by adding</source>
-        <translation>Deshacer una división sumando</translation>
+        <translation>División deshecha con una suma</translation>
     </message>
     <message>
         <source>Moved a factor before solving the addition</source>
-        <translation>Pasar un factor antes de resolver la suma</translation>
+        <translation>Factor pasado antes de resolver la suma</translation>
     </message>
     <message>
         <source>Moved a factor before solving the subtraction</source>
-        <translation>Pasar un factor antes de resolver la resta</translation>
+        <translation>Factor pasado antes de resolver la resta</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the addition</source>
-        <translation>Pasar un divisor antes de resolver la suma</translation>
+        <translation>Divisor pasado antes de resolver la suma</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the subtraction</source>
-        <translation>Pasar un divisor antes de resolver la resta</translation>
+        <translation>Divisor pasado antes de resolver la resta</translation>
     </message>
     <message>
         <source>Moved a summand out of a product</source>
-        <translation>Sacar un sumando de un producto</translation>
+        <translation>Sumando sacado de un producto</translation>
     </message>
     <message>
         <source>Moved a summand out of a fraction</source>
-        <translation>Sacar un sumando de una fracción</translation>
+        <translation>Sumando sacado de una fracción</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a product</source>
-        <translation>Sacar el sustraendo de un producto</translation>
+        <translation>Sustraendo sacado de un producto</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a fraction</source>
-        <translation>Sacar el sustraendo de una fracción</translation>
+        <translation>Sustraendo sacado de una fracción</translation>
     </message>
     <message>
         <source>no file was chosen</source>
@@ -364,6 +399,55 @@
     <message>
         <source>the history could not be read</source>
         <translation>no se ha podido leer el historial</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 es un dispositivo, no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 es una tubería (FIFO), no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 es un socket, no un archivo; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>la carpeta %1 está en un disco que solo se puede leer</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>el disco de %1 está lleno</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>no tienes permiso para escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -497,7 +581,7 @@
         <translation>Qt se ofrece con tres opciones de licencia distintas, pensadas para las necesidades de sus distintos usuarios.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
         <translation>Qt con licencia comercial es adecuado para desarrollar software privativo o comercial cuando no se quiere compartir el código fuente con terceros o no se pueden cumplir por otro motivo las condiciones de la GNU LGPL versión 3 o de la GNU LGPL versión 2.1.</translation>
     </message>
     <message>
@@ -551,8 +635,8 @@
         <translation>Poner a cero las puntuaciones</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Atención: ¿de verdad quieres poner a cero todas las puntuaciones?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>¿De verdad quieres poner a cero todas las puntuaciones? Tu historial de respuestas y la página Progreso se quedan como están.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -576,7 +660,7 @@
     </message>
     <message>
         <source>Medium</source>
-        <translation>Media</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -591,7 +675,7 @@
         <translation>pelomar es software libre: puedes redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License), versión 3 o cualquier versión posterior.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Este programa se ha escrito para ayudar a los alumnos de matemáticas y ciencias a practicar lo básico de la resolución de ecuaciones.</translation>
     </message>
     <message>
@@ -599,7 +683,7 @@
         <translation>Caroni está hecha a partir de Andika, una fuente libre que se puede descargar en</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>La información sobre la licencia está en</translation>
     </message>
     <message>
@@ -607,7 +691,7 @@
         <translation>o en</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Para este programa, la fuente se ha renombrado «Caroni» y se le ha dado un punto centrado como signo de multiplicar; no se ha cambiado nada más.</translation>
     </message>
     <message>
@@ -737,6 +821,31 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>¿Crear el archivo?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 es un enlace. La exportación reemplazará el archivo al que lleva: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 es un enlace. La exportación creará el archivo al que lleva: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 ya existe. La exportación lo reemplazará.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Entraîne-toi à résoudre pas à pas des équations littérales : choisis la bonne étape suivante
+parmi quatre propositions au plus, et lis pourquoi une mauvaise est fausse.
+
+Les scores sont gardés dans score.json, dans le dossier depuis lequel pelomar est lancé ;
+lance-le depuis un dossier distinct pour chaque élève.
+
+Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont aussi acceptées.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Essaie « %1 --help » pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>n&apos;accepte aucun argument, mais a reçu %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>a besoin d&apos;un affichage graphique pour sa fenêtre, mais n&apos;en a trouvé aucun (DISPLAY est-elle définie ?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>
@@ -9,7 +44,7 @@
     </message>
     <message>
         <source>Choose the (only) correct answer for the given equation from the available buttons.&lt;/p&gt;</source>
-        <translation>Choisissez parmi les boutons proposés la (seule) bonne réponse pour cette équation.&lt;/p&gt;</translation>
+        <translation>Choisis parmi les boutons proposés la (seule) bonne réponse pour cette équation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
@@ -228,8 +263,8 @@
         <translation>&lt;p&gt;La variable cherchée &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (ou du moins le terme qui la contient) se trouve sous une racine carrée. Nous voulons élever les deux membres de l&apos;équation au carré. Cela élimine la racine carrée dans le membre de la variable.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Toutes les lettres désignent des nombres positifs, donc le terme élevé au carré est lui aussi positif. C&apos;est pourquoi la racine carrée de son carré redonne exactement ce terme.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Toutes les lettres désignent des nombres positifs, et le terme élevé au carré est formé de ces lettres sans aucun signe moins, donc il est lui aussi positif. C&apos;est pourquoi la racine carrée de son carré redonne exactement ce terme.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -279,83 +314,83 @@
     </message>
     <message>
         <source>Added a term instead of subtracting it</source>
-        <translation>Ajouter le terme au lieu de le soustraire</translation>
+        <translation>Terme ajouté au lieu d&apos;être soustrait</translation>
     </message>
     <message>
         <source>Multiplied by a factor instead of dividing by it</source>
-        <translation>Multiplier par le facteur au lieu de diviser par celui-ci</translation>
+        <translation>Multiplication par le facteur au lieu d&apos;une division</translation>
     </message>
     <message>
         <source>Subtracted a term instead of adding it</source>
-        <translation>Soustraire le terme au lieu de l&apos;ajouter</translation>
+        <translation>Terme soustrait au lieu d&apos;être ajouté</translation>
     </message>
     <message>
         <source>Divided by the divisor instead of multiplying by it</source>
-        <translation>Diviser par le dénominateur au lieu de multiplier par celui-ci</translation>
+        <translation>Division par le dénominateur au lieu d&apos;une multiplication</translation>
     </message>
     <message>
         <source>Squared instead of taking the square root</source>
-        <translation>Élever au carré au lieu de prendre la racine carrée</translation>
+        <translation>Élévation au carré au lieu de la racine carrée</translation>
     </message>
     <message>
         <source>Took the square root instead of squaring</source>
-        <translation>Prendre la racine carrée au lieu d&apos;élever au carré</translation>
+        <translation>Racine carrée prise au lieu d&apos;une élévation au carré</translation>
     </message>
     <message>
         <source>Moved the minuend and lost the minus sign of the rest</source>
-        <translation>Déplacer le premier terme et perdre le signe moins du reste</translation>
+        <translation>Premier terme déplacé et signe moins du reste perdu</translation>
     </message>
     <message>
         <source>Moved the numerator and lost the fraction bar of the rest</source>
-        <translation>Déplacer le numérateur et perdre la barre de fraction du reste</translation>
+        <translation>Numérateur déplacé et barre de fraction du reste perdue</translation>
     </message>
     <message>
         <source>Undid an addition by dividing</source>
-        <translation>Éliminer une addition par une division</translation>
+        <translation>Addition éliminée par une division</translation>
     </message>
     <message>
         <source>Undid a multiplication by subtracting</source>
-        <translation>Éliminer une multiplication par une soustraction</translation>
+        <translation>Multiplication éliminée par une soustraction</translation>
     </message>
     <message>
         <source>Undid a subtraction by multiplying</source>
-        <translation>Éliminer une soustraction par une multiplication</translation>
+        <translation>Soustraction éliminée par une multiplication</translation>
     </message>
     <message>
         <source>Undid a division by adding</source>
-        <translation>Éliminer une division par une addition</translation>
+        <translation>Division éliminée par une addition</translation>
     </message>
     <message>
         <source>Moved a factor before solving the addition</source>
-        <translation>Déplacer un facteur avant d&apos;avoir éliminé l&apos;addition</translation>
+        <translation>Facteur déplacé avant d&apos;avoir éliminé l&apos;addition</translation>
     </message>
     <message>
         <source>Moved a factor before solving the subtraction</source>
-        <translation>Déplacer un facteur avant d&apos;avoir éliminé la soustraction</translation>
+        <translation>Facteur déplacé avant d&apos;avoir éliminé la soustraction</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the addition</source>
-        <translation>Déplacer un dénominateur avant d&apos;avoir éliminé l&apos;addition</translation>
+        <translation>Dénominateur déplacé avant d&apos;avoir éliminé l&apos;addition</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the subtraction</source>
-        <translation>Déplacer un dénominateur avant d&apos;avoir éliminé la soustraction</translation>
+        <translation>Dénominateur déplacé avant d&apos;avoir éliminé la soustraction</translation>
     </message>
     <message>
         <source>Moved a summand out of a product</source>
-        <translation>Sortir un terme d&apos;un produit</translation>
+        <translation>Terme sorti d&apos;un produit</translation>
     </message>
     <message>
         <source>Moved a summand out of a fraction</source>
-        <translation>Sortir un terme d&apos;une fraction</translation>
+        <translation>Terme sorti d&apos;une fraction</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a product</source>
-        <translation>Sortir un terme soustrait d&apos;un produit</translation>
+        <translation>Terme soustrait sorti d&apos;un produit</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a fraction</source>
-        <translation>Sortir un terme soustrait d&apos;une fraction</translation>
+        <translation>Terme soustrait sorti d&apos;une fraction</translation>
     </message>
     <message>
         <source>no file was chosen</source>
@@ -364,6 +399,55 @@
     <message>
         <source>the history could not be read</source>
         <translation>l&apos;historique n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 est un périphérique, pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 est un tube (FIFO), pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 est un socket, pas un fichier&#xa0;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>le dossier %1 se trouve sur un disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>le disque de %1 est plein</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>tu n&apos;as pas le droit d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -454,7 +538,7 @@
     </message>
     <message>
         <source>Marked wrong; choose it again for the explanation</source>
-        <translation>Marquée comme fausse&#xa0;; choisissez-la à nouveau pour voir l&apos;explication</translation>
+        <translation>Marquée comme fausse&#xa0;; choisis-la à nouveau pour voir l&apos;explication</translation>
     </message>
     <message>
         <source>pelomar</source>
@@ -497,20 +581,20 @@
         <translation>Qt est disponible sous trois licences différentes, conçues pour répondre aux besoins de nos différents utilisateurs.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
-        <translation>Qt sous notre licence commerciale convient au développement de logiciels propriétaires/commerciaux lorsque vous ne souhaitez partager aucun code source avec des tiers ou que vous ne pouvez pas respecter les termes de la GNU LGPL version 3 ou de la GNU LGPL version 2.1.</translation>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <translation>Qt sous notre licence commerciale convient au développement de logiciels propriétaires/commerciaux lorsque tu ne souhaites partager aucun code source avec des tiers ou que tu ne peux pas respecter les termes de la GNU LGPL version 3 ou de la GNU LGPL version 2.1.</translation>
     </message>
     <message>
         <source>Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3.</source>
-        <translation>Qt sous licence GNU LGPL version 3 convient au développement d&apos;applications Qt, à condition que vous puissiez respecter les termes et conditions de la GNU LGPL version 3.</translation>
+        <translation>Qt sous licence GNU LGPL version 3 convient au développement d&apos;applications Qt, à condition que tu puisses respecter les termes et conditions de la GNU LGPL version 3.</translation>
     </message>
     <message>
         <source>Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1.</source>
-        <translation>Qt sous licence GNU LGPL version 2.1 convient au développement d&apos;applications Qt, à condition que vous puissiez respecter les termes et conditions de la GNU LGPL version 2.1.</translation>
+        <translation>Qt sous licence GNU LGPL version 2.1 convient au développement d&apos;applications Qt, à condition que tu puisses respecter les termes et conditions de la GNU LGPL version 2.1.</translation>
     </message>
     <message>
         <source>Please see &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; for an overview of Qt licensing.</source>
-        <translation>Consultez &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; pour un aperçu des licences de Qt.</translation>
+        <translation>Consulte &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; pour un aperçu des licences de Qt.</translation>
     </message>
     <message>
         <source>Copyright (C) The Qt Company Ltd and other contributors.</source>
@@ -522,7 +606,7 @@
     </message>
     <message>
         <source>Qt is The Qt Company Ltd product developed as an open source project. See &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; for more information.</source>
-        <translation>Qt est un produit de The Qt Company Ltd développé en tant que projet open source. Consultez &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; pour plus d&apos;informations.</translation>
+        <translation>Qt est un produit de The Qt Company Ltd développé en tant que projet open source. Consulte &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>About the Font</source>
@@ -551,8 +635,8 @@
         <translation>Réinitialiser les scores</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Attention&#xa0;: voulez-vous vraiment réinitialiser tous les scores&#xa0;?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>Veux-tu vraiment réinitialiser tous les scores&#xa0;? Ton historique de réponses et la page Progrès restent tels quels.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -560,7 +644,7 @@
     </message>
     <message>
         <source>new</source>
-        <translation>Suite</translation>
+        <translation>Nouvelle</translation>
     </message>
     <message>
         <source>Steps tried:</source>
@@ -588,10 +672,10 @@
     </message>
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
-        <translation>pelomar est un logiciel libre&#xa0;: vous pouvez le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure.</translation>
+        <translation>pelomar est un logiciel libre&#xa0;: tu peux le redistribuer et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Ce logiciel a été conçu pour aider les élèves, en mathématiques comme en sciences, à s&apos;exercer aux bases de la résolution d&apos;équations.</translation>
     </message>
     <message>
@@ -599,7 +683,7 @@
         <translation>Caroni est dérivée de la police libre Andika, disponible sur</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>Les informations sur la licence se trouvent sur</translation>
     </message>
     <message>
@@ -607,7 +691,7 @@
         <translation>ou sur</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Pour ce logiciel, la police a été renommée «&#xa0;Caroni&#xa0;» et a reçu un point centré comme signe de multiplication&#xa0;; rien d&apos;autre n&apos;a été modifié.</translation>
     </message>
     <message>
@@ -737,6 +821,31 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Remplacer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Créer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 est un lien. L&apos;exportation remplacera le fichier vers lequel il mène&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 est un lien. L&apos;exportation créera le fichier vers lequel il mène&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 existe déjà. L&apos;exportation va le remplacer.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Esercitati a risolvere passo per passo equazioni letterali: scegli il passo successivo corretto
+tra un massimo di quattro candidati e leggi perché uno sbagliato è sbagliato.
+
+I punteggi sono conservati in score.json nella cartella da cui viene avviato pelomar;
+avvialo da una cartella diversa per ogni studente.
+
+Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prova &apos;%1 --help&apos; per vedere le opzioni.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>non accetta argomenti, ma ha ricevuto %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>ha bisogno di uno schermo grafico per la sua finestra, ma non ne ha trovato nessuno (DISPLAY è impostata?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>
@@ -228,8 +263,8 @@
         <translation>&lt;p&gt;L&apos;incognita &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; che cerchiamo (o almeno il termine che la contiene) si trova sotto una radice quadrata. Vogliamo elevare al quadrato entrambi i membri dell&apos;equazione. Così scompare la radice quadrata nel membro dell&apos;incognita.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tutte le lettere rappresentano numeri positivi, quindi anche il termine elevato al quadrato è positivo. Per questo la radice quadrata del suo quadrato restituisce esattamente questo termine.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tutte le lettere rappresentano numeri positivi, e il termine elevato al quadrato è formato da esse senza alcun segno meno, quindi è anch&apos;esso positivo. Per questo la radice quadrata del suo quadrato restituisce esattamente questo termine.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -279,83 +314,83 @@
     </message>
     <message>
         <source>Added a term instead of subtracting it</source>
-        <translation>Sommare il termine invece di sottrarlo</translation>
+        <translation>Termine sommato invece che sottratto</translation>
     </message>
     <message>
         <source>Multiplied by a factor instead of dividing by it</source>
-        <translation>Moltiplicare per il fattore invece di dividere per esso</translation>
+        <translation>Moltiplicazione per il fattore invece della divisione</translation>
     </message>
     <message>
         <source>Subtracted a term instead of adding it</source>
-        <translation>Sottrarre il termine invece di sommarlo</translation>
+        <translation>Termine sottratto invece che sommato</translation>
     </message>
     <message>
         <source>Divided by the divisor instead of multiplying by it</source>
-        <translation>Dividere per il divisore invece di moltiplicare per esso</translation>
+        <translation>Divisione per il divisore invece della moltiplicazione</translation>
     </message>
     <message>
         <source>Squared instead of taking the square root</source>
-        <translation>Elevare al quadrato invece di estrarre la radice quadrata</translation>
+        <translation>Elevamento al quadrato invece della radice quadrata</translation>
     </message>
     <message>
         <source>Took the square root instead of squaring</source>
-        <translation>Estrarre la radice quadrata invece di elevare al quadrato</translation>
+        <translation>Radice quadrata estratta invece dell&apos;elevamento al quadrato</translation>
     </message>
     <message>
         <source>Moved the minuend and lost the minus sign of the rest</source>
-        <translation>Spostare il minuendo e perdere il segno meno della parte rimasta</translation>
+        <translation>Minuendo spostato e segno meno della parte rimasta perso</translation>
     </message>
     <message>
         <source>Moved the numerator and lost the fraction bar of the rest</source>
-        <translation>Spostare il numeratore e perdere la linea di frazione della parte rimasta</translation>
+        <translation>Numeratore spostato e linea di frazione della parte rimasta persa</translation>
     </message>
     <message>
         <source>Undid an addition by dividing</source>
-        <translation>Risolvere un&apos;addizione dividendo</translation>
+        <translation>Addizione risolta con una divisione</translation>
     </message>
     <message>
         <source>Undid a multiplication by subtracting</source>
-        <translation>Risolvere una moltiplicazione sottraendo</translation>
+        <translation>Moltiplicazione risolta con una sottrazione</translation>
     </message>
     <message>
         <source>Undid a subtraction by multiplying</source>
-        <translation>Risolvere una sottrazione moltiplicando</translation>
+        <translation>Sottrazione risolta con una moltiplicazione</translation>
     </message>
     <message>
         <source>Undid a division by adding</source>
-        <translation>Risolvere una divisione sommando</translation>
+        <translation>Divisione risolta con un&apos;addizione</translation>
     </message>
     <message>
         <source>Moved a factor before solving the addition</source>
-        <translation>Spostare un fattore prima di risolvere l&apos;addizione</translation>
+        <translation>Fattore spostato prima di risolvere l&apos;addizione</translation>
     </message>
     <message>
         <source>Moved a factor before solving the subtraction</source>
-        <translation>Spostare un fattore prima di risolvere la sottrazione</translation>
+        <translation>Fattore spostato prima di risolvere la sottrazione</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the addition</source>
-        <translation>Spostare un divisore prima di risolvere l&apos;addizione</translation>
+        <translation>Divisore spostato prima di risolvere l&apos;addizione</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the subtraction</source>
-        <translation>Spostare un divisore prima di risolvere la sottrazione</translation>
+        <translation>Divisore spostato prima di risolvere la sottrazione</translation>
     </message>
     <message>
         <source>Moved a summand out of a product</source>
-        <translation>Estrarre un addendo da un prodotto</translation>
+        <translation>Addendo estratto da un prodotto</translation>
     </message>
     <message>
         <source>Moved a summand out of a fraction</source>
-        <translation>Estrarre un addendo da una frazione</translation>
+        <translation>Addendo estratto da una frazione</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a product</source>
-        <translation>Estrarre il sottraendo da un prodotto</translation>
+        <translation>Sottraendo estratto da un prodotto</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a fraction</source>
-        <translation>Estrarre il sottraendo da una frazione</translation>
+        <translation>Sottraendo estratto da una frazione</translation>
     </message>
     <message>
         <source>no file was chosen</source>
@@ -364,6 +399,55 @@
     <message>
         <source>the history could not be read</source>
         <translation>non è stato possibile leggere lo storico</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 è un dispositivo, non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 è una pipe (FIFO), non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 è un socket, non un file; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>la cartella %1 si trova su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>il disco di %1 è pieno</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>non hai il permesso di scrivere in %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>non è possibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -497,7 +581,7 @@
         <translation>Qt è disponibile con tre diverse opzioni di licenza, pensate per le esigenze dei suoi diversi utenti.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
         <translation>Qt con licenza commerciale è adatto allo sviluppo di software proprietario o commerciale quando non si vuole condividere il codice sorgente con terzi o non si possono rispettare per altri motivi i termini della GNU LGPL versione 3 o della GNU LGPL versione 2.1.</translation>
     </message>
     <message>
@@ -551,8 +635,8 @@
         <translation>Azzera i punteggi</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Attenzione: vuoi davvero azzerare tutti i punteggi?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>Vuoi davvero azzerare tutti i punteggi? Lo storico delle tue risposte e la pagina Progressi restano come sono.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -591,7 +675,7 @@
         <translation>pelomar è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Questo programma è stato scritto per aiutare gli studenti di matematica e scienze a esercitarsi sulle basi della risoluzione delle equazioni.</translation>
     </message>
     <message>
@@ -599,7 +683,7 @@
         <translation>Caroni è ricavato da Andika, un carattere libero che si può scaricare da</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>Le informazioni sulla licenza si trovano su</translation>
     </message>
     <message>
@@ -607,7 +691,7 @@
         <translation>o su</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Per questo programma il carattere è stato rinominato «Caroni» e ha ricevuto un punto centrato come segno di moltiplicazione; nient&apos;altro è stato cambiato.</translation>
     </message>
     <message>
@@ -737,6 +821,31 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Sostituire il file?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Creare il file?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 è un collegamento. L&apos;esportazione sostituirà il file a cui porta: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 è un collegamento. L&apos;esportazione creerà il file a cui porta: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 esiste già. L&apos;esportazione lo sostituirà.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Practise solving equations in letters step by step: pick the correct next step out of
+up to four candidates, and read why a wrong one is wrong.
+
+Scores are kept in score.json in the folder pelomar is started from; start it from a
+separate folder for each learner.
+
+Toolkit options such as -platform, -reverse and -style are also accepted.</source>
+        <translation>Pratica passo a passo a resolução de equações literais: escolhe o passo seguinte correto
+entre até quatro candidatos e lê porque é que um errado está errado.
+
+As pontuações são guardadas em score.json, na pasta a partir da qual o pelomar é iniciado;
+inicia-o a partir de uma pasta diferente para cada aluno.
+
+Também são aceites opções do Qt como -platform, -reverse e -style.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Experimenta &apos;%1 --help&apos; para veres as opções.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given %1</source>
+        <translation>não aceita argumentos, mas recebeu %1</translation>
+    </message>
+    <message>
+        <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
+        <translation>precisa de um ecrã gráfico para a sua janela, mas não encontrou nenhum (a variável DISPLAY está definida?)</translation>
+    </message>
+</context>
+<context>
     <name>EquationInfo</name>
     <message>
         <source>&lt;p&gt;The above equation is to be solved for the variable </source>
@@ -9,7 +44,7 @@
     </message>
     <message>
         <source>Choose the (only) correct answer for the given equation from the available buttons.&lt;/p&gt;</source>
-        <translation>Escolha, entre os botões disponíveis, a (única) resposta correta para esta equação.&lt;/p&gt;</translation>
+        <translation>Escolhe, entre os botões disponíveis, a (única) resposta correta para esta equação.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
@@ -228,8 +263,8 @@
         <translation>&lt;p&gt;A variável procurada &lt;font color=&quot;red&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/font&gt; (ou pelo menos o termo em que ela se encontra) está dentro de uma raiz quadrada. Queremos elevar ambos os membros da equação ao quadrado. Isso elimina a raiz quadrada no membro da variável.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;All letters stand for positive numbers, so the squared term is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Todas as letras representam números positivos, logo o termo elevado ao quadrado também é positivo. Por isso, a raiz quadrada do seu quadrado volta a ser exatamente esse termo.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todas as letras representam números positivos, e o termo elevado ao quadrado é formado por elas sem nenhum sinal de menos, logo também é positivo. Por isso, a raiz quadrada do seu quadrado volta a ser exatamente esse termo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -279,83 +314,83 @@
     </message>
     <message>
         <source>Added a term instead of subtracting it</source>
-        <translation>Somar o termo em vez de o subtrair</translation>
+        <translation>Termo somado em vez de subtraído</translation>
     </message>
     <message>
         <source>Multiplied by a factor instead of dividing by it</source>
-        <translation>Multiplicar pelo fator em vez de dividir por ele</translation>
+        <translation>Multiplicação pelo fator em vez de divisão</translation>
     </message>
     <message>
         <source>Subtracted a term instead of adding it</source>
-        <translation>Subtrair o termo em vez de o somar</translation>
+        <translation>Termo subtraído em vez de somado</translation>
     </message>
     <message>
         <source>Divided by the divisor instead of multiplying by it</source>
-        <translation>Dividir pelo divisor em vez de multiplicar por ele</translation>
+        <translation>Divisão pelo divisor em vez de multiplicação</translation>
     </message>
     <message>
         <source>Squared instead of taking the square root</source>
-        <translation>Elevar ao quadrado em vez de extrair a raiz quadrada</translation>
+        <translation>Elevação ao quadrado em vez da raiz quadrada</translation>
     </message>
     <message>
         <source>Took the square root instead of squaring</source>
-        <translation>Extrair a raiz quadrada em vez de elevar ao quadrado</translation>
+        <translation>Raiz quadrada extraída em vez de elevação ao quadrado</translation>
     </message>
     <message>
         <source>Moved the minuend and lost the minus sign of the rest</source>
-        <translation>Passar o aditivo e perder o sinal de menos do que resta</translation>
+        <translation>Aditivo passado e sinal de menos do resto perdido</translation>
     </message>
     <message>
         <source>Moved the numerator and lost the fraction bar of the rest</source>
-        <translation>Passar o numerador e perder o traço de fração do que resta</translation>
+        <translation>Numerador passado e traço de fração do resto perdido</translation>
     </message>
     <message>
         <source>Undid an addition by dividing</source>
-        <translation>Desfazer uma adição dividindo</translation>
+        <translation>Adição desfeita com uma divisão</translation>
     </message>
     <message>
         <source>Undid a multiplication by subtracting</source>
-        <translation>Desfazer uma multiplicação subtraindo</translation>
+        <translation>Multiplicação desfeita com uma subtração</translation>
     </message>
     <message>
         <source>Undid a subtraction by multiplying</source>
-        <translation>Desfazer uma subtração multiplicando</translation>
+        <translation>Subtração desfeita com uma multiplicação</translation>
     </message>
     <message>
         <source>Undid a division by adding</source>
-        <translation>Desfazer uma divisão somando</translation>
+        <translation>Divisão desfeita com uma adição</translation>
     </message>
     <message>
         <source>Moved a factor before solving the addition</source>
-        <translation>Passar um fator antes de resolver a adição</translation>
+        <translation>Fator passado antes de resolver a adição</translation>
     </message>
     <message>
         <source>Moved a factor before solving the subtraction</source>
-        <translation>Passar um fator antes de resolver a subtração</translation>
+        <translation>Fator passado antes de resolver a subtração</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the addition</source>
-        <translation>Passar um divisor antes de resolver a adição</translation>
+        <translation>Divisor passado antes de resolver a adição</translation>
     </message>
     <message>
         <source>Moved a divisor before solving the subtraction</source>
-        <translation>Passar um divisor antes de resolver a subtração</translation>
+        <translation>Divisor passado antes de resolver a subtração</translation>
     </message>
     <message>
         <source>Moved a summand out of a product</source>
-        <translation>Tirar uma parcela de um produto</translation>
+        <translation>Parcela tirada de um produto</translation>
     </message>
     <message>
         <source>Moved a summand out of a fraction</source>
-        <translation>Tirar uma parcela de uma fração</translation>
+        <translation>Parcela tirada de uma fração</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a product</source>
-        <translation>Tirar o subtrativo de um produto</translation>
+        <translation>Subtrativo tirado de um produto</translation>
     </message>
     <message>
         <source>Moved a subtrahend out of a fraction</source>
-        <translation>Tirar o subtrativo de uma fração</translation>
+        <translation>Subtrativo tirado de uma fração</translation>
     </message>
     <message>
         <source>no file was chosen</source>
@@ -364,6 +399,55 @@
     <message>
         <source>the history could not be read</source>
         <translation>não foi possível ler o histórico</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 é uma pasta, não um ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file; nothing was written</source>
+        <translation>%1 é um dispositivo, não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe (FIFO), not a file; nothing was written</source>
+        <translation>%1 é um pipe (FIFO), não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file; nothing was written</source>
+        <translation>%1 é um socket, não um ficheiro; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a disk that can only be read</source>
+        <translation>a pasta %1 está num disco que só pode ser lido</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full</source>
+        <translation>o disco de %1 está cheio</translation>
+    </message>
+    <message>
+        <source>you are not allowed to write to %1</source>
+        <translation>não tens permissão para escrever em %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -454,7 +538,7 @@
     </message>
     <message>
         <source>Marked wrong; choose it again for the explanation</source>
-        <translation>Marcada como errada; escolha-a novamente para ver a explicação</translation>
+        <translation>Marcada como errada; escolhe-a novamente para veres a explicação</translation>
     </message>
     <message>
         <source>pelomar</source>
@@ -497,20 +581,20 @@
         <translation>O Qt está disponível sob três opções de licenciamento diferentes, pensadas para responder às necessidades dos nossos vários utilizadores.</translation>
     </message>
     <message>
-        <source>Qt licensed under our commercial license agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
-        <translation>O Qt sob a nossa licença comercial é adequado ao desenvolvimento de software proprietário/comercial quando não pretende partilhar código-fonte com terceiros ou não pode, por outro motivo, cumprir os termos da GNU LGPL versão 3 ou da GNU LGPL versão 2.1.</translation>
+        <source>Qt licensed under our commercial licence agreement is appropriate for development of proprietary/commercial software where you do not want to share any source code with third parties or otherwise cannot comply with the terms of the GNU LGPL version 3 or GNU LGPL version 2.1.</source>
+        <translation>O Qt sob a nossa licença comercial é adequado ao desenvolvimento de software proprietário/comercial quando não pretendes partilhar código-fonte com terceiros ou não podes, por outro motivo, cumprir os termos da GNU LGPL versão 3 ou da GNU LGPL versão 2.1.</translation>
     </message>
     <message>
         <source>Qt licensed under the GNU LGPL version 3 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 3.</source>
-        <translation>O Qt sob a GNU LGPL versão 3 é adequado ao desenvolvimento de aplicações Qt, desde que possa cumprir os termos e condições da GNU LGPL versão 3.</translation>
+        <translation>O Qt sob a GNU LGPL versão 3 é adequado ao desenvolvimento de aplicações Qt, desde que possas cumprir os termos e condições da GNU LGPL versão 3.</translation>
     </message>
     <message>
         <source>Qt licensed under the GNU LGPL version 2.1 is appropriate for the development of Qt applications provided you can comply with the terms and conditions of the GNU LGPL version 2.1.</source>
-        <translation>O Qt sob a GNU LGPL versão 2.1 é adequado ao desenvolvimento de aplicações Qt, desde que possa cumprir os termos e condições da GNU LGPL versão 2.1.</translation>
+        <translation>O Qt sob a GNU LGPL versão 2.1 é adequado ao desenvolvimento de aplicações Qt, desde que possas cumprir os termos e condições da GNU LGPL versão 2.1.</translation>
     </message>
     <message>
         <source>Please see &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; for an overview of Qt licensing.</source>
-        <translation>Consulte &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; para uma visão geral do licenciamento do Qt.</translation>
+        <translation>Consulta &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;qt.io/licensing&lt;/a&gt; para uma visão geral do licenciamento do Qt.</translation>
     </message>
     <message>
         <source>Copyright (C) The Qt Company Ltd and other contributors.</source>
@@ -522,7 +606,7 @@
     </message>
     <message>
         <source>Qt is The Qt Company Ltd product developed as an open source project. See &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; for more information.</source>
-        <translation>O Qt é um produto da The Qt Company Ltd desenvolvido como projeto de código aberto. Consulte &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; para mais informações.</translation>
+        <translation>O Qt é um produto da The Qt Company Ltd desenvolvido como projeto de código aberto. Consulta &lt;a href=&quot;https://www.qt.io/&quot;&gt;qt.io&lt;/a&gt; para mais informações.</translation>
     </message>
     <message>
         <source>About the Font</source>
@@ -551,8 +635,8 @@
         <translation>Pôr as pontuações a zero</translation>
     </message>
     <message>
-        <source>Warning: do you really want to reset all scores?</source>
-        <translation>Atenção: quer mesmo pôr todas as pontuações a zero?</translation>
+        <source>Do you really want to reset all scores? Your answer history and the Progress page stay as they are.</source>
+        <translation>Queres mesmo pôr todas as pontuações a zero? O teu histórico de respostas e a página Progresso ficam como estão.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -588,10 +672,10 @@
     </message>
     <message>
         <source>pelomar is free software: you may share and change it under the GNU General Public License, version 3 or any later version.</source>
-        <translation>O pelomar é software livre: pode redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior.</translation>
+        <translation>O pelomar é software livre: podes redistribuí-lo e modificá-lo nos termos da Licença Pública Geral GNU (GNU General Public License), versão 3 ou qualquer versão posterior.</translation>
     </message>
     <message>
-        <source>This program was written to help learners of mathematics and science practice the basics of solving equations.</source>
+        <source>This program was written to help learners of mathematics and science practise the basics of solving equations.</source>
         <translation>Este programa foi criado para ajudar os alunos de matemática e de ciências a praticar as bases da resolução de equações.</translation>
     </message>
     <message>
@@ -599,7 +683,7 @@
         <translation>O Caroni deriva do Andika, um tipo de letra livre disponível em</translation>
     </message>
     <message>
-        <source>License information can be found at</source>
+        <source>Licence information can be found at</source>
         <translation>As informações sobre a licença encontram-se em</translation>
     </message>
     <message>
@@ -607,7 +691,7 @@
         <translation>ou em</translation>
     </message>
     <message>
-        <source>For this program the font was renamed &apos;Caroni&apos; and given a centered dot as its multiplication sign; nothing else was changed.</source>
+        <source>For this program the font was renamed &apos;Caroni&apos; and given a centred dot as its multiplication sign; nothing else was changed.</source>
         <translation>Para este programa, o tipo de letra passou a chamar-se «Caroni» e recebeu um ponto centrado como sinal de multiplicação; nada mais foi alterado.</translation>
     </message>
     <message>
@@ -737,6 +821,31 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>Make the file?</source>
+        <translation>Criar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will replace the file it leads to: %2</source>
+        <translation>%1 é uma ligação. A exportação vai substituir o ficheiro para onde ela aponta: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link. The export will make the file it leads to: %2</source>
+        <translation>%1 é uma ligação. A exportação vai criar o ficheiro para onde ela aponta: %2</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day under the chart, as Qt&apos;s date formats write it: 2 Dec</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1 already exists. The export will replace it.</source>
+        <translation>%1 já existe. A exportação vai substituí-lo.</translation>
     </message>
 </context>
 </TS>

@@ -4,18 +4,54 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstring>
 
 namespace {
-const char *const kDescription =
+const char *const kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Practise solving equations in letters step by step: pick the correct next step out of\n"
     "up to four candidates, and read why a wrong one is wrong.\n"
     "\n"
     "Scores are kept in score.json in the folder pelomar is started from; start it from a\n"
     "separate folder for each learner.\n"
     "\n"
-    "Toolkit options such as -platform, -reverse and -style are also accepted.";
+    "Toolkit options such as -platform, -reverse and -style are also accepted.");
+
+// Set when the minimal platform was put behind the one the toolkit would choose, so that
+// landing on it means no display could be reached (and not that it was asked for).
+bool minimalIsFallback = false;
+
+QString tryHelp(const QString &program) {
+    return QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.")
+               .arg(program) +
+           QLatin1Char('\n');
+}
+
+// The program's catalogue for the time of parsing: the command line is read before the
+// session installs its own translator.
+class CommandLineCatalogue {
+public:
+    CommandLineCatalogue() {
+        m_installed = m_translator.load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
+                                        QStringLiteral(":/translations/")) &&
+                      QCoreApplication::installTranslator(&m_translator);
+    }
+    ~CommandLineCatalogue() {
+        if (m_installed) {
+            QCoreApplication::removeTranslator(&m_translator);
+        }
+    }
+    CommandLineCatalogue(const CommandLineCatalogue &) = delete;
+    CommandLineCatalogue &operator=(const CommandLineCatalogue &) = delete;
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+};
 } // namespace
 
 void describeApplication() {
@@ -25,13 +61,14 @@ void describeApplication() {
 
 CommandLineRequest parseCommandLine(const QStringList &arguments) {
     describeApplication();
+    const CommandLineCatalogue catalogue;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", kDescription));
     // Our own help option: the built-in one also offers --help-all, whose list of the
     // toolkit's options only the toolkit's own start-up could print.
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-        QStringLiteral("Shows this help."));
+        QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -42,8 +79,7 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         request.openWindow = false;
         request.exitCode = 2;
         request.errorOutput = program + QStringLiteral(": ") + parser.errorText() +
-                              QStringLiteral("\nTry '") + program +
-                              QStringLiteral(" --help' for the options.\n");
+                              QLatin1Char('\n') + tryHelp(program);
         return request;
     }
     if (parser.isSet(help)) {
@@ -60,10 +96,25 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
     if (!parser.positionalArguments().isEmpty()) {
         request.openWindow = false;
         request.exitCode = 2;
-        request.errorOutput = program + QStringLiteral(": takes no arguments, but was given '") +
+        const QString given = QLatin1Char('\'') +
                               parser.positionalArguments().join(QStringLiteral("' '")) +
-                              QStringLiteral("'\nTry '") + program +
-                              QStringLiteral(" --help' for the options.\n");
+                              QLatin1Char('\'');
+        request.errorOutput =
+            program + QStringLiteral(": ") +
+            QCoreApplication::translate("CommandLine", "takes no arguments, but was given %1")
+                .arg(given) +
+            QLatin1Char('\n') + tryHelp(program);
+        return request;
+    }
+    if (minimalIsFallback && QGuiApplication::platformName() == QLatin1String("minimal")) {
+        request.openWindow = false;
+        request.exitCode = 1;
+        request.errorOutput =
+            program + QStringLiteral(": ") +
+            QCoreApplication::translate(
+                "CommandLine",
+                "needs a graphical display for its window, but none was found (is DISPLAY set?)") +
+            QLatin1Char('\n');
     }
     return request;
 }
@@ -77,4 +128,37 @@ bool asksOnlyForText(int argc, char **argv) {
         }
     }
     return false;
+}
+
+void allowStartWithoutDisplay(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return;
+        }
+    }
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (platforms.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            // Nothing to try: going straight to the minimal platform spares the toolkit's
+            // own warning about the display it could not reach.
+            platforms = "minimal";
+        } else {
+            // The toolkit's own choice (Wayland in a Wayland session but GNOME's, else X11),
+            // which a set QT_QPA_PLATFORM would replace.
+            const QByteArray desktops =
+                (qgetenv("XDG_CURRENT_DESKTOP") + qgetenv("XDG_SESSION_DESKTOP")).toLower();
+            const bool wayland =
+                qgetenv("XDG_SESSION_TYPE") == "wayland" && !desktops.contains("gnome");
+            platforms = wayland ? "wayland;xcb;minimal" : "xcb;minimal";
+        }
+    } else if (platforms.contains("minimal") || platforms.contains("offscreen") ||
+               platforms.contains("vnc")) {
+        // Platforms that need no display of the desktop.
+        return;
+    } else {
+        platforms += ";minimal";
+    }
+    minimalIsFallback = true;
+    qputenv("QT_QPA_PLATFORM", platforms);
 }

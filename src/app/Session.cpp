@@ -3,6 +3,7 @@
 
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
+#include "app/ToolkitCatalogue.h"
 #include "formula/FormulaItem.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
@@ -83,13 +84,17 @@ void print(const QString &text, FILE *stream) {
 } // namespace
 
 int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
-    // Help and version are printed without a window, so they need no display either.
+    // Help and version are printed without a window, so they need no display either; without
+    // a display the rest of the command line is still answered.
     if (asksOnlyForText(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "minimal");
+    } else {
+        allowStartWithoutDisplay(argc, argv);
     }
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // A QApplication, not a QGuiApplication: the progress chart draws with Graphics View.
     QApplication application(argc, argv);
+    installToolkitCatalogue();
     // The application object has taken its own options (-platform, -reverse, ...) out.
     const CommandLineRequest request = parseCommandLine(QCoreApplication::arguments());
     if (!request.openWindow) {

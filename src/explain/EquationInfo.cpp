@@ -261,11 +261,12 @@ constexpr const char *strategyTexts[] = {
 };
 
 // Why undoing a square by the square root is right: the squared term is positive, so the
-// root of its square is the term itself, not its opposite.
+// root of its square is the term itself, not its opposite. Positive letters alone do not make
+// it so (a - b may be negative): the term is built from them without a minus sign.
 const char positiveSquare[] = QT_TRANSLATE_NOOP(
-    "EquationInfo", "<p>All letters stand for positive numbers, so the squared term is positive as "
-                    "well. That is why the square root of its square gives back exactly this "
-                    "term.</p>");
+    "EquationInfo", "<p>All letters stand for positive numbers, and the squared term is built from "
+                    "them without any minus sign, so it is positive as well. That is why the "
+                    "square root of its square gives back exactly this term.</p>");
 
 constexpr int strategyKinds = int(std::size(strategyTexts));
 static_assert(MistakeTable::followsTheRows(explanations), "an explanation for every mistake kind");

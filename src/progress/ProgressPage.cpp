@@ -3,14 +3,15 @@
 
 #include "explain/EquationInfo.h"
 #include "model/Difficulty.h"
+#include "progress/CsvExport.h"
 #include "progress/HistoryStatistics.h"
 #include "progress/ProgressNames.h"
-#include "record/HistoryCsv.h"
 #include "record/HistoryDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
-#include <QSaveFile>
 #include <QSqlDatabase>
 
 namespace {
@@ -118,34 +119,46 @@ void ProgressPage::setWeakSpotPractice(bool on) {
     emit weakSpotPracticeChanged();
 }
 
+namespace {
+QString chosenPath(const QUrl &file) {
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+} // namespace
+
 bool ProgressPage::exportCsv(const QUrl &file) {
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     QString problem;
-    if (path.isEmpty()) {
-        problem = tr("no file was chosen");
-    } else {
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
-            problem = out.errorString();
-        } else if (!HistoryCsv::write(m_history ? m_history->database() : QSqlDatabase(), out,
-                                      &problem)) {
-            out.cancelWriting();
-            if (problem.isEmpty()) {
-                problem = tr("the history could not be read");
-            }
-        } else if (!out.commit()) {
-            problem = out.errorString();
-        }
-    }
+    const auto mistakeName = [](int mistake) {
+        return ProgressNames::mistake(static_cast<MistakeType>(mistake));
+    };
+    CsvExport::write(m_history ? m_history->database() : QSqlDatabase(),
+                     CsvExport::inspect(chosenPath(file)), &problem, mistakeName);
     m_exportProblem = problem;
     emit exportFinished();
     return problem.isEmpty();
+}
+
+QVariantMap ProgressPage::exportTarget(const QUrl &file) const {
+    const CsvExport::Target target = CsvExport::inspect(chosenPath(file));
+    return {{QStringLiteral("linkLeadsTo"), QDir::toNativeSeparators(target.linkLeadsTo)},
+            {QStringLiteral("replacesExisting"), target.replacesExisting},
+            {QStringLiteral("problem"), target.problem}};
 }
 
 QString ProgressPage::mistakeExplanation(int mistake) const {
     return EquationInfo::mistakeText(static_cast<MistakeType>(mistake), QStringLiteral("x"));
 }
 
+QString ProgressPage::suggestedExportName() const {
+    const QDate today = (m_now.isValid() ? m_now : QDateTime::currentDateTime()).date();
+    return QStringLiteral("pelomar-history-") + today.toString(Qt::ISODate) +
+           QStringLiteral(".csv");
+}
+
+QString ProgressPage::percentText(int percent) const {
+    //: A share in per cent: a space (no-break) before the sign where the language writes one
+    return tr("%1%").arg(QLocale().toString(percent));
+}
+
 QString ProgressPage::displayName(const QUrl &file) const {
-    return file.isLocalFile() ? QFileInfo(file.toLocalFile()).fileName() : file.fileName();
+    return QFileInfo(CsvExport::inspect(chosenPath(file)).path).fileName();
 }

@@ -42,11 +42,19 @@ public:
     explicit ProgressPage(HistoryDatabase *history, QObject *parent = nullptr);
 
     Q_INVOKABLE void refresh();
-    // Writes the history as CSV to a local file; false, with exportProblem set, when it failed.
-    // The file is replaced only by a complete export.
+    // Writes the history as CSV to a local file (".csv" added to a name without an
+    // extension); false, with exportProblem set, when it failed or the name holds no regular
+    // file. The file is replaced only by a complete export.
     Q_INVOKABLE bool exportCsv(const QUrl &file);
+    // Before the export: {linkLeadsTo, replacesExisting, problem} of the chosen name (see
+    // CsvExport::Target), so that the page can ask before a link's file is replaced.
+    Q_INVOKABLE QVariantMap exportTarget(const QUrl &file) const;
     // The explanation dialog's text for a mistake kind, told for the variable x.
     Q_INVOKABLE QString mistakeExplanation(int mistake) const;
+    // The name the export's file dialog suggests: pelomar-history-YYYY-MM-DD.csv for today.
+    Q_INVOKABLE QString suggestedExportName() const;
+    // A share in per cent as the learner's language writes it ("25%", "25 %").
+    Q_INVOKABLE QString percentText(int percent) const;
     // The file's name for the message after an export.
     Q_INVOKABLE QString displayName(const QUrl &file) const;
 

@@ -71,11 +71,17 @@ bool put(QIODevice &out, const QString &text, QString *error) {
 } // namespace
 
 QStringList header() {
-    return {QStringLiteral("time (UTC)"), QStringLiteral("difficulty"),
-            QStringLiteral("equation"),   QStringLiteral("operation"),
-            QStringLiteral("mistake"),    QStringLiteral("first answer"),
-            QStringLiteral("seconds"),    QStringLiteral("hint opened"),
-            QStringLiteral("way"),        QStringLiteral("line")};
+    return {QStringLiteral("time (UTC)"),
+            QStringLiteral("difficulty"),
+            QStringLiteral("equation"),
+            QStringLiteral("operation"),
+            QStringLiteral("mistake"),
+            QStringLiteral("first answer"),
+            QStringLiteral("seconds"),
+            QStringLiteral("hint opened"),
+            QStringLiteral("way"),
+            QStringLiteral("line"),
+            QStringLiteral("mistake in words")};
 }
 
 QString field(const QString &value) {
@@ -89,16 +95,27 @@ QString field(const QString &value) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+QString asText(const QString &value) {
+    // The signs that start a formula in the common spreadsheets (tab and CR as well: some
+    // sheets drop them and read on).
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!value.isEmpty() && formulaStarts.contains(value.at(0))) {
+        return QLatin1Char('\'') + value;
+    }
+    return value;
+}
+
 QString record(const QStringList &fields) {
     QStringList quoted;
     quoted.reserve(fields.size());
     for (const QString &value : fields) {
-        quoted.append(field(value));
+        quoted.append(field(asText(value)));
     }
     return quoted.join(QLatin1Char(',')) + QLatin1String("\r\n");
 }
 
-bool write(const QSqlDatabase &db, QIODevice &out, QString *error) {
+bool write(const QSqlDatabase &db, QIODevice &out, QString *error,
+           const MistakeNamer &nameMistake) {
     if (!put(out, record(header()), error)) {
         return false;
     }
@@ -123,7 +140,9 @@ bool write(const QSqlDatabase &db, QIODevice &out, QString *error) {
              readableEquation(query.value(2).toString()), operationName(query.value(3).toInt()),
              mistakeName(query.value(4).toInt()), yesNo(query.value(5).toInt()),
              QString::number(query.value(6).toDouble(), 'f', 3), yesNo(query.value(7).toInt()),
-             wayName(query.value(8).toInt()), readableEquation(query.value(9).toString())});
+             wayName(query.value(8).toInt()), readableEquation(query.value(9).toString()),
+             nameMistake && query.value(4).toInt() != 0 ? nameMistake(query.value(4).toInt())
+                                                        : QString()});
         if (block.size() > 64 * 1024) {
             if (!put(out, block, error)) {
                 return false;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class QSqlDatabase;
 
@@ -21,15 +23,26 @@ class QSqlDatabase;
 //   hint opened   yes / no
 //   way           chosen (one of the candidates) / written (the learner typed the line)
 //   line          the line the learner gave, as drawn or as typed; empty in older answers
+//   mistake in words  the mistake's name in the learner's language; empty when right
+// A value that a spreadsheet would take for a formula (one that starts with =, +, -, @, a
+// tab or a carriage return, such as a typed line "-a = b") is written with a leading
+// apostrophe, so the sheet shows it as text and never computes it.
 namespace HistoryCsv {
+
+// The mistake kind's stored number to its name in the learner's language.
+using MistakeNamer = std::function<QString(int mistake)>;
 
 QStringList header();
 // One field, quoted when it must be.
 QString field(const QString &value);
-// One record with its line end.
+// A value as a spreadsheet must show it: an apostrophe before a leading formula sign.
+QString asText(const QString &value);
+// One record with its line end; every value passes asText, then field.
 QString record(const QStringList &fields);
 // Writes the header and every answer, oldest first. An invalid database (no history yet)
 // gives the header alone. False when the query or a write failed; `error` says why.
-bool write(const QSqlDatabase &db, QIODevice &out, QString *error = nullptr);
+// Without a namer the column of mistakes in words stays empty.
+bool write(const QSqlDatabase &db, QIODevice &out, QString *error = nullptr,
+           const MistakeNamer &nameMistake = {});
 
 } // namespace HistoryCsv

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQuickWindow>
@@ -56,7 +57,10 @@ class TestProgram : public QObject {
 private slots:
     void textOnlyRequests_data();
     void textOnlyRequests();
-    void helpAndVersionNeedNoDisplay();
+    void withoutDisplay_data();
+    void withoutDisplay();
+    void textsInTheLearnersLanguage_data();
+    void textsInTheLearnersLanguage();
     void toolkitOptionsReachTheToolkit();
     void startPrintsNothing_data();
     void startPrintsNothing();
@@ -113,17 +117,104 @@ void TestProgram::textOnlyRequests() {
     QVERIFY2(!err.contains("window shown"), qPrintable(err));
 }
 
-void TestProgram::helpAndVersionNeedNoDisplay() {
-    for (const char *option : {"--help", "--version"}) {
-        ChildProcess program = programRun({QString::fromLatin1(option)});
-        program.removeVariable(QStringLiteral("DISPLAY"));
-        program.removeVariable(QStringLiteral("WAYLAND_DISPLAY"));
-        program.removeVariable(QStringLiteral("QT_QPA_PLATFORM"));
-        const ChildProcess::Result run = runInFreshFolder(std::move(program));
-        QVERIFY2(run.exitedWith(0),
-                 qPrintable(QString::fromLatin1(option) + ": " + run.describe()));
-        QVERIFY(!run.out.isEmpty());
+void TestProgram::withoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, unset when empty
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errContains");
+    const QString noDisplay = QStringLiteral("needs a graphical display");
+    QTest::newRow("--help") << QStringList{"--help"} << QString() << 0 << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << QString() << 0 << QString();
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QString() << 2 << "Unknown option 'bogus'";
+    QTest::newRow("argument") << QStringList{"stray"} << QString() << 2 << "takes no arguments";
+    QTest::newRow("window") << QStringList() << QString() << 1 << noDisplay;
+    // The platform named by the variable is still tried first.
+    QTest::newRow("window, X11 asked for") << QStringList() << "xcb" << 1 << noDisplay;
+    QTest::newRow("unknown option, X11 asked for")
+        << QStringList{"--bogus"} << "xcb" << 2 << "Unknown option 'bogus'";
+}
+
+void TestProgram::withoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errContains);
+    const QTemporaryDir runtime;
+    ChildProcess program = programRun(arguments);
+    program.removeVariable(QStringLiteral("DISPLAY"));
+    program.removeVariable(QStringLiteral("WAYLAND_DISPLAY"));
+    program.removeVariable(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty()) {
+        program.setVariable(QStringLiteral("QT_QPA_PLATFORM"), platform);
     }
+    program.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    program.removeVariable(QStringLiteral("QT_LOGGING_RULES"));
+    ScopedWorkingDir dir;
+    program.setWorkingDirectory(dir.path());
+    const ChildProcess::Result run = program.run();
+    // Told and ended: no abort of the toolkit, no window, no score file.
+    QVERIFY2(run.exitedWith(exitCode), qPrintable(run.describe()));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("score.json"))));
+    if (exitCode == 0) {
+        QVERIFY(!run.out.isEmpty());
+        QCOMPARE(run.errText(), QString());
+        return;
+    }
+    QCOMPARE(run.outText(), QString());
+    QVERIFY2(run.errText().contains(errContains), qPrintable(run.errText()));
+    if (exitCode == 1 && platform.isEmpty()) {
+        // One line, and nothing of the toolkit's.
+        QCOMPARE(run.errText().count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.errText().startsWith(QStringLiteral("tst_program: ")) ||
+                     run.errText().startsWith(QStringLiteral("pelomar: ")),
+                 qPrintable(run.errText()));
+    }
+}
+
+void TestProgram::textsInTheLearnersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("contains"); // in standard output and error together
+    QTest::newRow("German help") << "de" << QStringList{"--help"} << 0
+                                 << QStringList{"Gleichungen", "score.json",
+                                                "Optionen:", "Zeigt diese Hilfe an."};
+    QTest::newRow("French help") << "fr" << QStringList{"--help"} << 0
+                                 << QStringList{"équations", "score.json", "Options :"};
+    QTest::newRow("Spanish unknown option")
+        << "es" << QStringList{"--bogus"} << 2
+        << QStringList{"Opción desconocida", "bogus", "Prueba 'tst_program --help'"};
+    QTest::newRow("Italian argument")
+        << "it" << QStringList{"stray"} << 2 << QStringList{"'stray'", "argomenti"};
+    QTest::newRow("Portuguese help")
+        << "pt" << QStringList{"--help"} << 0 << QStringList{"equações", "score.json"};
+    QTest::newRow("German unknown option")
+        << "de" << QStringList{"--bogus"} << 2 << QStringList{"Unbekannte Option 'bogus'"};
+}
+
+void TestProgram::textsInTheLearnersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, contains);
+    ChildProcess program = programRun(arguments);
+    const QString locale = language == QLatin1String("pt")
+                               ? QStringLiteral("pt_PT")
+                               : language + QLatin1Char('_') + language.toUpper();
+    program.setVariable(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+    program.removeVariable(QStringLiteral("LC_ALL"));
+    program.removeVariable(QStringLiteral("LC_MESSAGES"));
+    program.setVariable(QStringLiteral("LANGUAGE"), language);
+    const ChildProcess::Result run = runInFreshFolder(std::move(program));
+    QVERIFY2(run.exitedWith(exitCode), qPrintable(run.describe()));
+    const QString text = run.outText() + run.errText();
+    for (const QString &part : contains) {
+        QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+    }
+    // Not the English source texts.
+    QVERIFY2(!text.contains(QStringLiteral("Try '")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Practise")), qPrintable(text));
 }
 
 void TestProgram::toolkitOptionsReachTheToolkit() {
@@ -152,8 +243,11 @@ void TestProgram::startPrintsNothing_data() {
     QTest::addColumn<QString>("expected");
     const QString shown = QStringLiteral("window shown, left to right\n");
     // The C locale has no catalogue, so the start notes that none was loaded.
-    const QString note = QStringLiteral(
-        "pelomar.startup: cannot load translator C check content of translations.qrc\n");
+    const QString note =
+        QStringLiteral("pelomar.startup: no toolkit catalogue for C in ") +
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
+        QStringLiteral("\npelomar.startup: cannot load translator C check content of "
+                       "translations.qrc\n");
     QTest::newRow("default") << false << QString() << shown;
     QTest::newRow("first start, no score file") << true << QString() << shown;
     QTest::newRow("warnings only") << false << "*.warning=true" << shown;

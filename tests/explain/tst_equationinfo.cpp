@@ -361,8 +361,9 @@ void TestEquationInfo::solveStrategyText_data() {
                "<p>The variable <font color=\"red\"><b>%1</b></font> we are looking for (or at "
                "least the term it is in) is squared. We want to take the square root of both sides "
                "of the equation. That removes the square on the variable's side.</p><p>All "
-               "letters stand for positive numbers, so the squared term is positive as well. That "
-               "is why the square root of its square gives back exactly this term.</p>");
+               "letters stand for positive numbers, and the squared term is built from them "
+               "without any minus sign, so it is positive as well. That is why the square root of "
+               "its square gives back exactly this term.</p>");
     QTest::newRow("6 SQT")
         << OperatorType::SQT << SolveStrategy::SolveType::SQT
         << QStringLiteral(

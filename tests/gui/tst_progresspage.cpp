@@ -240,7 +240,11 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QObject *fileDialog = pageItem(window, "progressScroll")->findChild<QObject *>("exportDialog");
     QVERIFY(fileDialog);
     QTRY_VERIFY(fileDialog->property("visible").toBool());
-    QVERIFY(!fileDialog->property("selectExisting").toBool());
+    // A dialog for saving (FileDialog.SaveFile), offering a name with the day in it.
+    QCOMPARE(fileDialog->property("fileMode").toInt(), 2);
+    QVERIFY2(fileDialog->property("currentFile").toUrl().fileName().startsWith("pelomar-history-"),
+             qPrintable(fileDialog->property("currentFile").toUrl().toString() + " " +
+                        fileDialog->property("folder").toUrl().toString()));
     QMetaObject::invokeMethod(fileDialog, "close");
     QTRY_VERIFY(!fileDialog->property("visible").toBool());
     // What came of the export is said in view, not below the page's lower edge (with no file

@@ -106,6 +106,7 @@ int windowSide(int argc, char **argv) {
     report(out, "screen", window->screen()->geometry());
     report(out, "frame", window->frameGeometry());
     report(out, "window", window->geometry());
+    report(out, "minimum", QRect(QPoint(0, 0), window->minimumSize()));
     report(out, "image", QRect(QPoint(0, 0), image.size()));
     report(out, "newButton",
            deviceRect(TestUi::findItem(window, QStringLiteral("newButton")), ratio));
@@ -216,29 +217,41 @@ void tst_WindowFit::wholeWindow_data() {
     QTest::addColumn<QString>("scaleVariable");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QSize>("resizeTo");
-    QTest::addColumn<QSize>("expectedWindow"); // logical pixels; empty: only fits the screen
+    // Logical pixels. 500 x 800 where that fits; otherwise the screen less 40 for a window
+    // frame and 48 for a panel, which no window manager under Xvfb takes away by itself.
+    QTest::addColumn<QSize>("expectedWindow");
+    QTest::addColumn<QSize>("expectedMinimum"); // 360 x 480, or less where the screen is
     QTest::addColumn<QString>("language");
 
     const QString factor = QStringLiteral("QT_SCALE_FACTOR");
     const QString perScreen = QStringLiteral("QT_SCREEN_SCALE_FACTORS");
     const QString c = QStringLiteral("C.UTF-8");
+    const QSize smallest(360, 480);
     QTest::newRow("1280x1024 fits 500x800")
-        << QSize(1280, 1024) << factor << "1" << QSize() << QSize(500, 800) << c;
-    QTest::newRow("1366x768") << QSize(1366, 768) << factor << "1" << QSize() << QSize() << c;
-    QTest::newRow("1024x600") << QSize(1024, 600) << factor << "1" << QSize() << QSize() << c;
-    QTest::newRow("640x480") << QSize(640, 480) << factor << "1" << QSize() << QSize() << c;
+        << QSize(1280, 1024) << factor << "1" << QSize() << QSize(500, 800) << smallest << c;
+    QTest::newRow("1366x768") << QSize(1366, 768) << factor << "1" << QSize() << QSize(500, 680)
+                              << smallest << c;
+    QTest::newRow("1024x600") << QSize(1024, 600) << factor << "1" << QSize() << QSize(500, 512)
+                              << smallest << c;
+    QTest::newRow("640x480") << QSize(640, 480) << factor << "1" << QSize() << QSize(500, 392)
+                             << QSize(360, 392) << c;
     QTest::newRow("resized to 360x480")
-        << QSize(1366, 768) << factor << "1" << QSize(360, 480) << QSize(360, 480) << c;
+        << QSize(1366, 768) << factor << "1" << QSize(360, 480) << QSize(360, 480) << smallest << c;
     QTest::newRow("scale 0.5") << QSize(1280, 1024) << factor << "0.5" << QSize() << QSize(500, 800)
-                               << c;
-    QTest::newRow("scale 1.25") << QSize(1280, 1024) << factor << "1.25" << QSize() << QSize() << c;
-    QTest::newRow("scale 1.5") << QSize(1920, 1200) << factor << "1.5" << QSize() << QSize() << c;
-    QTest::newRow("scale 2") << QSize(1280, 1024) << factor << "2" << QSize() << QSize() << c;
-    QTest::newRow("scale 3") << QSize(2560, 1600) << factor << "3" << QSize() << QSize() << c;
+                               << smallest << c;
+    QTest::newRow("scale 1.25") << QSize(1280, 1024) << factor << "1.25" << QSize()
+                                << QSize(500, 731) << smallest << c;
+    QTest::newRow("scale 1.5") << QSize(1920, 1200) << factor << "1.5" << QSize() << QSize(500, 712)
+                               << smallest << c;
+    QTest::newRow("scale 2") << QSize(1280, 1024) << factor << "2" << QSize() << QSize(500, 424)
+                             << QSize(360, 424) << c;
+    QTest::newRow("scale 3") << QSize(2560, 1600) << factor << "3" << QSize() << QSize(500, 445)
+                             << QSize(360, 445) << c;
     QTest::newRow("screen scale 1.5")
-        << QSize(1920, 1200) << perScreen << "1.5" << QSize() << QSize() << c;
-    QTest::newRow("right-to-left locale") << QSize(1280, 1024) << factor << "1" << QSize()
-                                          << QSize(500, 800) << QStringLiteral("ar_EG.UTF-8");
+        << QSize(1920, 1200) << perScreen << "1.5" << QSize() << QSize(500, 712) << smallest << c;
+    QTest::newRow("right-to-left locale")
+        << QSize(1280, 1024) << factor << "1" << QSize() << QSize(500, 800) << smallest
+        << QStringLiteral("ar_EG.UTF-8");
 }
 
 void tst_WindowFit::wholeWindow() {
@@ -247,6 +260,7 @@ void tst_WindowFit::wholeWindow() {
     QFETCH(QString, scale);
     QFETCH(QSize, resizeTo);
     QFETCH(QSize, expectedWindow);
+    QFETCH(QSize, expectedMinimum);
     QFETCH(QString, language);
 
     XServer x(screen);
@@ -280,7 +294,8 @@ void tst_WindowFit::wholeWindow() {
     image.save(screenshotPath(QStringLiteral("fit-%1.png").arg(name)));
     image = image.convertToFormat(QImage::Format_RGB32);
 
-    // The window and its frame lie on the screen; where 500 x 800 fits, it has that size.
+    // The window and its frame lie on the screen, with the size and the least size the table
+    // gives for it.
     const QRect screenRect = r.one(QStringLiteral("screen"));
     const QRect frame = r.one(QStringLiteral("frame"));
     QVERIFY2(screenRect.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
@@ -289,8 +304,13 @@ void tst_WindowFit::wholeWindow() {
                                                         .arg(frame.width())
                                                         .arg(frame.height())));
     const QRect window = r.one(QStringLiteral("window"));
-    if (!expectedWindow.isEmpty())
-        QCOMPARE(window.size(), expectedWindow);
+    QCOMPARE(window.size(), expectedWindow);
+    QCOMPARE(r.one(QStringLiteral("minimum")).size(), expectedMinimum);
+    // Room for a frame and a panel below the window wherever the screen is the limit.
+    if (expectedWindow.height() < 800 && !resizeTo.isValid())
+        QVERIFY2(
+            window.height() + 88 <= screenRect.height(),
+            qPrintable(QStringLiteral("%1 of %2").arg(window.height()).arg(screenRect.height())));
     QVERIFY(window.width() >= qMin(360, screenRect.width()));
     QCOMPARE(image.size(), (QSizeF(window.size()) * r.ratio).toSize());
 

@@ -236,7 +236,11 @@ void tst_WindowPlay::solveTasksByClicking() {
         CHECKED(solveTask(task == 0, &steps, &wrongClicks));
         if (task == 0 && difficulty == 2)
             QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("play-celebration.png")));
-        // The answer column is empty and fits: the scroll bar is shown only while needed.
+        // The answer column is empty and fits: the scroll bar is shown only while needed. The
+        // policy follows the answer column's place and height, which the columns lay out only
+        // when the window polishes before its next frame: the buttons' own zero heights come
+        // earlier, so the check waits for that frame.
+        CHECKED(settle());
         QQuickItem *scroll = item(QStringLiteral("scrollView"));
         QQmlExpression policy(qmlContext(scroll), scroll,
                               QStringLiteral("scrollView.ScrollBar.vertical.policy === "

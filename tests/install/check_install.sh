@@ -18,6 +18,25 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 
+# Every language of the interface: a name and comment in the menu, a language in the metainfo.
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+for language in de es fr it pt; do
+    for key in GenericName Comment; do
+        grep -q "^$key\[$language\]=" "$desktop" || { echo "desktop entry lacks $key[$language]"; exit 1; }
+    done
+done
+for language in en de es fr it pt; do
+    grep -q "<lang>$language</lang>" "$metainfo" || { echo "metainfo lacks language $language"; exit 1; }
+done
+# No address that leads nowhere, and the description of what the program does today.
+if grep -qE '\.invalid|example\.(org|com)' "$metainfo"; then
+    echo "metainfo points to an address that does not exist"; exit 1
+fi
+for part in "four difficulties" "Progress page" "CSV"; do
+    grep -q "$part" "$metainfo" || { echo "metainfo does not mention $part"; exit 1; }
+done
+
 # The metainfo's newest release is the version the program reports.
 version=$("$prefix/bin/pelomar" --version)
 version=${version#pelomar }

@@ -18,6 +18,17 @@ version=${version#pelomar }
     fail "unexpected package name $deb"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# Packed again from the same build, the package is the same to the byte: no time stamp of
+# the packing is in it.
+again=$(bash "$source_dir/scripts/package.sh" "$build_dir" "$work/again")
+cmp -s "$deb" "$again" || fail "two packings of the same build differ"
+
+# What the package tells a packager and an administrator.
+description=$(dpkg-deb -f "$deb" Description)
+for part in "four" "Expert" "Progress page" "CSV" "Spanish" "Italian"; do
+    grep -q -- "$part" <<<"$description" || fail "the Description does not mention $part"
+done
+
 # Exactly these files, no stray ones.
 id=org.pelomar.Pelomar
 expected=$(printf '%s\n' ./usr/bin/pelomar "./usr/share/applications/$id.desktop" \
@@ -46,6 +57,15 @@ owner() {
 needs() { grep -qx -- "$1" <<<"$named" || fail "Depends lacks $1, which provides $2"; }
 
 dpkg-deb -x "$deb" "$work/root"
+# The copyright file names each licence in a paragraph of its own, GPL-3+ with Debian's copy.
+copyright="$work/root/usr/share/doc/pelomar/copyright"
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright has no stand-alone GPL-3+ paragraph"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
+# The manual page names every file the program keeps.
+manual=$(zcat "$work/root/usr/share/man/man1/pelomar.1.gz")
+for file in score.json score.json.lock pelomar-history.sqlite pelomar-history.sqlite-journal; do
+    grep -qF -- "$file" <<<"$manual" || fail "the manual page does not name $file"
+done
 program="$work/root/usr/bin/pelomar"
 # The libraries the program links directly: dpkg-shlibdeps must have named their packages.
 libraries=$(ldd "$program")
@@ -54,6 +74,10 @@ while read -r soname; do
     [[ -n "$library" ]] || fail "$soname not found"
     needs "$(owner "$library")" "$library"
 done < <(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
+
+# The toolkit's own catalogues (its file dialog in the learner's language) are read at start.
+needs "$(owner "$(qmake -query QT_INSTALL_TRANSLATIONS 2>/dev/null || echo /usr/share/qt5/translations)/qtbase_de.qm")" \
+    "the toolkit's catalogues"
 
 # Qt SQL loads its SQLite driver only at the first recorded answer: its package must be named too.
 if grep -q 'libQt5Sql' <<<"$libraries"; then

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every text the learner reads passes hunspell with the dictionary of its language: the
-// English source texts with en_US, each catalogue's translations with its own. Names and
-// the few school words a dictionary lacks are in words/common.txt and words/<language>.txt.
+// English source texts with en_GB (British English), each catalogue's translations with its
+// own. Names and the few school words a dictionary lacks are in words/common.txt and
+// words/<language>.txt.
 
 #include "ChildProcess.h"
 #include "TsCatalogue.h"
@@ -22,6 +23,10 @@ QString readableText(const QString &text) {
     static const QRegularExpression address(
         QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite)\\S*"));
     static const QRegularExpression symbols(QStringLiteral("C\\+\\+|\\(C\\)"));
+    // Command-line options and the environment variable DISPLAY, as the reader types them.
+    static const QRegularExpression commands(
+        QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*|\\bDISPLAY\\b"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression punctuation(
         QStringLiteral("[^\\w'\\x{2019}-]+|(?<!\\w)['\\x{2019}-]|['\\x{2019}-](?!\\w)"),
         QRegularExpression::UseUnicodePropertiesOption);
@@ -29,6 +34,7 @@ QString readableText(const QString &text) {
     readable.replace(markup, QStringLiteral(" "));
     readable.replace(address, QStringLiteral(" "));
     readable.replace(symbols, QStringLiteral(" "));
+    readable.replace(commands, QStringLiteral(" "));
     readable.replace(punctuation, QStringLiteral(" "));
     return readable.simplified();
 }
@@ -102,7 +108,7 @@ void TestSpelling::textsPassTheDictionary_data() {
     QTest::addColumn<QString>("language");
 
     // Every catalogue holds every source text; the German one stands for them.
-    QTest::newRow("en sources") << "de" << true << "en_US"
+    QTest::newRow("en sources") << "de" << true << "en_GB"
                                 << "en";
     QTest::newRow("de") << "de" << false << "de_DE"
                         << "de";
@@ -154,7 +160,7 @@ void TestSpelling::textsPassTheDictionary() {
 // The check reports a misspelt word and keeps a correct one: it can fail.
 void TestSpelling::misspellingIsFound() {
     const QStringList unknown = misspelled(
-        QStringLiteral("en_US"), QStringLiteral("en"),
+        QStringLiteral("en_GB"), QStringLiteral("en"),
         {QStringLiteral("<p>So it has to be substracted from the <b>other</b> side.</p>")});
     QCOMPARE(unknown, QStringList{QStringLiteral("substracted")});
 }

@@ -140,7 +140,7 @@ void TestTranslations::localeFindsItsCatalogue_data() {
     QTest::newRow("fr_FR") << "fr_FR"
                            << "fr_FR"
                            << "<p>C'est faux.</p>"
-                           << "Suite" << QString::fromUtf8("Que dois-je faire\u00a0?");
+                           << "Nouvelle" << QString::fromUtf8("Que dois-je faire\u00a0?");
     QTest::newRow("es_ES") << "es_ES"
                            << "es_ES"
                            << "<p>Eso está mal.</p>"
@@ -210,6 +210,8 @@ void TestTranslations::everyMessageIsTranslated() {
     // Only names and bare punctuation may read the same in every language, and a few words
     // that a language shares with English.
     QStringList sameAsEnglish = {QStringLiteral("pelomar"), QStringLiteral(".")};
+    // Formats that a language may write as English does: the chart's day and the percentage.
+    sameAsEnglish << QStringLiteral("d MMM") << QStringLiteral("%1%");
     if (locale == QLatin1String("es") || locale == QLatin1String("it"))
         sameAsEnglish.append(QStringLiteral("No"));
     // The names of the operations on the Progress page.
