@@ -169,11 +169,11 @@ void TestWrongSteps::inverse_data() {
     wrong("a/x=b", K::DIV_INVERSE, "a=b/x");
     wrong("x-(a-b)=c", K::SUB_INVERSE, "x=(c+b)-a");
 
-    // Root and power keep x's part on its own side, unlike the correct step.
+    // Root and power put x's part on the left, like the correct step.
     wrong("x^2=c", K::SQU_INVERSE, "x=c^2");
-    wrong("c=x^2", K::SQU_INVERSE, "c^2=x");
+    wrong("c=x^2", K::SQU_INVERSE, "x=c^2");
     wrong("sqrt(x)=c", K::SQT_INVERSE, "x=sqrt(c;2)");
-    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "sqrt(c;3)=x+a");
+    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "x+a=sqrt(c;3)");
     fails("a^x=c", K::SQU_INVERSE, squFails);
     fails("c=sqrt(a;x)", K::SQT_INVERSE, squFails);
 
@@ -185,12 +185,13 @@ void TestWrongSteps::inverse_data() {
 
 void TestWrongSteps::inverseTheRemaining_data() {
     setUpColumns();
-    wrong("a-x=b", K::SUB_INVERSE_THE_REMAINING, "x=b-a");
-    wrong("a/x=b", K::DIV_INVERSE_THE_REMAINING, "x=b/a");
-    wrong("b=a-x", K::SUB_INVERSE_THE_REMAINING, "b-a=x");
-    wrong("a/(x+c)=b", K::DIV_INVERSE_THE_REMAINING, "x+c=b/a");
-    wrong("x-x=a", K::SUB_INVERSE_THE_REMAINING, "x=a-x");
-    wrong("(a-b)-x=c-d", K::SUB_INVERSE_THE_REMAINING, "x=((c-d)-a)+b");
+    // The variable's operand goes to the other side, as in the correct step.
+    wrong("a-x=b", K::SUB_INVERSE_THE_REMAINING, "b-a=x");
+    wrong("a/x=b", K::DIV_INVERSE_THE_REMAINING, "b/a=x");
+    wrong("b=a-x", K::SUB_INVERSE_THE_REMAINING, "x=b-a");
+    wrong("a/(x+c)=b", K::DIV_INVERSE_THE_REMAINING, "b/a=x+c");
+    wrong("x-x=a", K::SUB_INVERSE_THE_REMAINING, "a-x=x");
+    wrong("(a-b)-x=c-d", K::SUB_INVERSE_THE_REMAINING, "((c-d)-a)+b=x");
     // x not in the subtrahend or divisor: false, and silently.
     fails("x-a=b", K::SUB_INVERSE_THE_REMAINING);
     fails("b=x/a", K::DIV_INVERSE_THE_REMAINING);
