@@ -106,9 +106,9 @@ void Controller::startANewTask() {
     if (history.weakSpotPractice()) {
         const WeakSpotChooser chooser(history.database(), QDateTime::currentDateTimeUtc());
         mistakeWeights = chooser.mistakeWeights();
-        task = generator.generate(difficulty, chooser);
+        task = generator.generateFresh(difficulty, recentTasks, &chooser);
     } else {
-        task = generator.generate(difficulty);
+        task = generator.generateFresh(difficulty, recentTasks);
     }
     unknownVariable = task.unknown;
 

@@ -123,9 +123,10 @@ void TestExpert::cleanup() {
     dir.reset();
 }
 
-// Recorded with the generator as it was before Expert existed: Expert must not have added a
-// single draw to the path of Easy, Medium and Hard. PELOMAR_RECORD_TASKS=path writes the
-// transcript anew.
+// The transcript of seeded play as recorded; PELOMAR_RECORD_TASKS=path writes it anew. At Medium
+// and Hard the equations and their correct steps must be those the generator gave before Easy
+// changed and the candidates were chosen anew (seeded-steps.txt): not one draw may have been
+// added to their path.
 void TestExpert::seededTasksOfTheOtherDifficultiesAreAsBefore() {
     const QStringList lines = transcripts(controller.get());
     const QString record = qEnvironmentVariable("PELOMAR_RECORD_TASKS");
@@ -141,6 +142,16 @@ void TestExpert::seededTasksOfTheOtherDifficultiesAreAsBefore() {
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines.at(i), expected.at(i));
     }
+
+    QFile stepsFile(QFINDTESTDATA("seeded-steps.txt"));
+    QVERIFY(stepsFile.open(QIODevice::ReadOnly));
+    const QStringList before = QString::fromUtf8(stepsFile.readAll()).trimmed().split('\n');
+    QStringList steps;
+    const int mediumStart = int(lines.indexOf(QStringLiteral("difficulty 1")));
+    QVERIFY(mediumStart > 0);
+    for (int i = mediumStart; i < lines.size(); ++i)
+        steps << lines.at(i).section(QStringLiteral(" |"), 0, 0);
+    QCOMPARE(steps, before);
 }
 
 void TestExpert::soundSteps_data() {

@@ -439,7 +439,10 @@ void TestWeakSpots::weightedDrawTakesOutOnlyWhatItDraws() {
     pool.fill();
     const QVector<int> weights = WeakSpotPractice::mistakeWeights({{MistakeType::DIV_INVERSE, 3}});
     QSet<int> drawn;
-    for (int n = 0; n < 5; ++n) {
+    const int divisionKinds = int(std::count_if(
+        std::begin(MistakeTable::kRows), std::end(MistakeTable::kRows),
+        [](const MistakeTable::Row &row) { return row.appliesTo == OperatorType::DIV; }));
+    for (int n = 0; n < divisionKinds; ++n) {
         const MistakeType kind = pool.drawWeighted(OperatorType::DIV, weights);
         QVERIFY(Mistake::appliesTo(kind, OperatorType::DIV));
         QVERIFY(!drawn.contains(int(kind)));
@@ -453,7 +456,7 @@ void TestWeakSpots::weightedDrawTakesOutOnlyWhatItDraws() {
     RandomSource::seed(7);
     QCOMPARE(pool.drawWeighted(OperatorType::DIV, weights), MistakeType::UNDEFINED_MISTAKE);
     QCOMPARE(pool.drawWeighted(OperatorType::UNDEFINED, weights), MistakeType::UNDEFINED_MISTAKE);
-    QCOMPARE(pool.entries().size(), 150);
+    QCOMPARE(pool.entries().size(), 10 * (MistakeTable::kCount - divisionKinds));
     QCOMPARE(RandomSource::next(), next);
 }
 
