@@ -199,7 +199,7 @@ constexpr Explanation explanations[] = {
                        "has been divided by the other side of the equation, instead of the other "
                        "side being divided by the factor.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>A division cannot be turned round: a/b is not the same as b/a. To undo "
+                       "<p>A division cannot be turned round: 6/3 is not the same as 3/6. To undo "
                        "the multiplication, the whole other side is divided by the factor, so the "
                        "other side goes above the fraction bar and the factor below it.</p>")},
     {MistakeType::MUL_ONE_SUMMAND,
