@@ -14,6 +14,8 @@
 namespace WrongCandidates {
 namespace {
 using EqPtr = QSharedPointer<Equation>;
+// Three buttons at least wherever two mistakes can be made.
+constexpr int kFewestWrong = 2;
 
 bool hasOperator(const QSharedPointer<Expression> &e, OperatorType type) {
     const auto op = e.dynamicCast<Operator>();
@@ -75,6 +77,16 @@ double standingOut(const QList<const Equation *> &all) {
                 int(std::count_if(values.begin(), values.end(), [&](const QVector<int> &other) {
                     return other.at(f) == values.at(i).at(f);
                 })));
+    // How much a candidate has in common with the others, over everything seen at a glance:
+    // the wrong candidates are the correct one changed in one place each, so the correct one
+    // would otherwise be the one most like all of them.
+    const int features = values.first().size();
+    for (QVector<int> &row : values) {
+        int common = 0;
+        for (int f = plain; f < features; ++f)
+            common += row.at(f);
+        row.append(common);
+    }
     double excess = 0;
     for (int f = 0; f < values.first().size(); ++f)
         for (const int sign : {1, -1}) {
@@ -206,14 +218,15 @@ QList<EqPtr> choose(const Equation &current, const QSharedPointer<Variable> &v, 
     if (largest <= 0)
         return {};
 
-    // Of the fair sets of the largest size that has one, those whose correct candidate stands
-    // out least.
+    // Of the fair sets, two wrong candidates or more where there are, those whose correct
+    // candidate stands out least; a smaller set only when it stands out less.
+    const int smallest = std::min(kFewestWrong, largest);
     QVector<QVector<int>> chosen;
-    for (int size = largest; size >= 1 && chosen.isEmpty(); --size) {
+    double least = 0;
+    for (int size = largest; size >= smallest; --size) {
         QVector<QVector<int>> sets;
         QVector<int> scratch;
         combinations(lines.size(), size, 0, scratch, sets);
-        double least = 0;
         for (const QVector<int> &set : qAsConst(sets)) {
             QList<EqPtr> wrong;
             QList<const Equation *> all{correct.data()};
@@ -227,7 +240,7 @@ QList<EqPtr> choose(const Equation &current, const QSharedPointer<Variable> &v, 
             if (chosen.isEmpty() || excess < least - 1e-9) {
                 chosen = {set};
                 least = excess;
-            } else if (excess < least + 1e-9) {
+            } else if (excess < least + 1e-9 && set.size() == chosen.first().size()) {
                 chosen.append(set);
             }
         }

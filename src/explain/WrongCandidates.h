@@ -32,16 +32,19 @@ Surface surfaceOf(const Equation &equation, const QSharedPointer<Variable> &v);
 QList<QSharedPointer<Equation>> possible(const Equation &current, const Equation &correct,
                                          const QSharedPointer<Variable> &v);
 
-// Whether the correct step beside these wrong ones gives itself away: a fraction bar, a root or
-// a square of the correct step that no wrong one has; and, with three candidates or more, one
-// candidate alone in having or lacking one of them, or alone in how one of its sides reads.
+// Whether the correct step beside these wrong ones gives nothing away: every fraction bar, root
+// and square kind of the correct step is in a wrong one too; and, with three candidates or more,
+// the correct one is not alone in having or lacking one of them, nor alone in how one of its
+// sides reads.
 bool fair(const Equation &correct, const QList<QSharedPointer<Equation>> &wrong,
           const QSharedPointer<Variable> &v);
 
-// Up to `maximum` wrong candidates for the step from `current`: one of the largest fair sets,
-// drawn with one number from RandomSource, a set weighted by the sum of its kinds' weights
-// (indexed by kind; empty, or a weight below 1, counts 1). When no set is fair, the largest
-// one drawn the same way. Empty when the step is solved.
+// Up to `maximum` wrong candidates for the step from `current`, two at least where two can be
+// made: among the fair sets, those whose correct candidate stands out least from the others in
+// what is seen at a glance (fraction bars, roots, squares, length, operations, how each side
+// reads); one of them drawn with one number from RandomSource, a set weighted by the sum of its
+// kinds' weights (indexed by kind; empty, or a weight below 1, counts 1). When no set is fair,
+// one of the largest. Empty when the step is solved.
 QList<QSharedPointer<Equation>> choose(const Equation &current, const QSharedPointer<Variable> &v,
                                        int maximum, const QVector<int> &weights = {});
 
