@@ -16,6 +16,11 @@ namespace {
 using EqPtr = QSharedPointer<Equation>;
 // Three buttons at least wherever two mistakes can be made.
 constexpr int kFewestWrong = 2;
+// How far above the least standing out a set may be and still be drawn.
+constexpr double kSlack = 0.1;
+// Being the candidate most like the others counts double: each wrong candidate is the correct
+// one changed in one place, so likeness is what gives the correct one away most.
+constexpr double kSharedWeight = 2.0;
 
 bool hasOperator(const QSharedPointer<Expression> &e, OperatorType type) {
     const auto op = e.dynamicCast<Operator>();
@@ -99,7 +104,7 @@ double standingOut(const QList<const Equation *> &all) {
                 int(std::count_if(values.begin(), values.end(), [&](const QVector<int> &row) {
                     return sign * row.at(f) == best;
                 }));
-            excess += 1.0 / tied - 1.0 / n;
+            excess += (f >= plain ? kSharedWeight : 1.0) * (1.0 / tied - 1.0 / n);
         }
     return excess;
 }
@@ -221,6 +226,11 @@ QList<EqPtr> choose(const Equation &current, const QSharedPointer<Variable> &v, 
     // Of the fair sets, two wrong candidates or more where there are, those whose correct
     // candidate stands out least; a smaller set only when it stands out less.
     const int smallest = std::min(kFewestWrong, largest);
+    struct Scored {
+        QVector<int> set;
+        double excess;
+    };
+    QVector<Scored> scored;
     QVector<QVector<int>> chosen;
     double least = 0;
     for (int size = largest; size >= smallest; --size) {
@@ -237,14 +247,15 @@ QList<EqPtr> choose(const Equation &current, const QSharedPointer<Variable> &v, 
             if (!fair(*correct, wrong, v))
                 continue;
             const double excess = standingOut(all);
-            if (chosen.isEmpty() || excess < least - 1e-9) {
-                chosen = {set};
+            scored.append({set, excess});
+            if (scored.size() == 1 || excess < least)
                 least = excess;
-            } else if (excess < least + 1e-9 && set.size() == chosen.first().size()) {
-                chosen.append(set);
-            }
         }
     }
+    // The sets near the least, so that the kinds that stand out a little are offered too.
+    for (const Scored &entry : qAsConst(scored))
+        if (entry.excess <= least + kSlack)
+            chosen.append(entry.set);
     if (chosen.isEmpty()) {
         QVector<int> scratch;
         combinations(lines.size(), largest, 0, scratch, chosen);

@@ -52,7 +52,8 @@ public:
     // Commits one learner mistake; true when the equation now holds such a wrong step.
     bool solveWrong(const QSharedPointer<Variable> &v, MistakeType mistakeType);
     // The wrong line that the mistake makes of this equation, on a copy; null where the kind
-    // does not apply. This equation is left as it is.
+    // does not apply, to the operator the step undoes or to this equation. This equation is
+    // left as it is.
     QSharedPointer<Equation> wrongStep(const QSharedPointer<Variable> &v,
                                        MistakeType mistakeType) const;
 

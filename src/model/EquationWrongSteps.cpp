@@ -86,6 +86,14 @@ QSharedPointer<Operator> asSumOrDifference(const QSharedPointer<Expression> &e) 
 
 QSharedPointer<Equation> Equation::wrongStep(const QSharedPointer<Variable> &v,
                                              MistakeType mistakeType) const {
+    // Several kinds share a generator, which would commit its mistake on either operator.
+    ExprPtr variableSide;
+    ExprPtr other;
+    if (!findSides(v, variableSide, other))
+        return {};
+    const OpPtr op = asOperator(variableSide);
+    if (op.isNull() || !Mistake::appliesTo(mistakeType, op->type()))
+        return {};
     QSharedPointer<Equation> step = clone();
     return step->solveWrong(v, mistakeType) ? step : QSharedPointer<Equation>();
 }
