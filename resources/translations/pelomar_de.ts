@@ -266,6 +266,98 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>&lt;p&gt;All letters stand for positive numbers, and the squared term is built from them without any minus sign, so it is positive as well. That is why the square root of its square gives back exactly this term.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, und der quadrierte Term ist aus ihnen ohne ein einziges Minuszeichen gebildet, also ist auch er positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde der Faktor ohne unsere Variable durch die andere Seite der Gleichung geteilt, statt die andere Seite durch den Faktor zu teilen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Division lässt sich nicht umdrehen: 6/3 ist nicht dasselbe wie 3/6. Um die Multiplikation aufzulösen, wird die ganze andere Seite durch den Faktor geteilt: Die andere Seite steht über dem Bruchstrich, der Faktor darunter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde nur ein Teil der anderen Seite durch den Faktor geteilt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die andere Seite muss als Ganzes geteilt werden: Jeder ihrer Teile wird durch den Faktor geteilt, also steht die ganze andere Seite über dem Bruchstrich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde nur ein Teil der anderen Seite mit dem Divisor multipliziert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die andere Seite muss als Ganzes multipliziert werden: Jeder ihrer Teile wird mit dem Divisor multipliziert, also kommt die ganze andere Seite in Klammern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde die Subtraktion auf der anderen Seite falsch herum geschrieben: Die andere Seite wurde vom verschobenen Term abgezogen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Addition wird aufgelöst, indem man den betreffenden Term auf beiden Seiten &lt;b&gt;subtrahiert&lt;/b&gt;. Die andere Seite steht also vorn, und der verschobene Term wird von ihr abgezogen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die andere Seite der Gleichung &lt;b&gt;halbiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Quadrat ist ein Term, der mit sich selbst multipliziert wird, nicht mit 2. Es wird aufgelöst, indem man auf beiden Seiten die &lt;b&gt;Quadratwurzel&lt;/b&gt; zieht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been &lt;b&gt;doubled&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; wurde die andere Seite der Gleichung &lt;b&gt;verdoppelt&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A square root is undone by &lt;b&gt;squaring&lt;/b&gt; both sides, that is, by multiplying each side by itself, not by 2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Quadratwurzel wird aufgelöst, indem man beide Seiten &lt;b&gt;quadriert&lt;/b&gt;, also jede Seite mit sich selbst multipliziert, nicht mit 2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die Quadratwurzel aus jedem Teil der anderen Seite gezogen statt aus der ganzen Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Quadratwurzel einer Summe ist nicht die Summe der Quadratwurzeln: √(9 + 16) ist 5, aber √9 + √16 ist 7. Die Wurzel steht über der ganzen anderen Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, each part of the other side has been squared instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; wurde jeder Teil der anderen Seite quadriert statt der ganzen Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Quadrat einer Summe ist nicht die Summe der Quadrate: (2 + 3)² ist 25, aber 2² + 3² ist 13. Die ganze andere Seite wird in Klammern quadriert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die Quadratwurzel nur aus einem Teil der anderen Seite gezogen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Quadratwurzel muss aus beiden Seiten als Ganzes gezogen werden, sie steht also über der ganzen anderen Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, only one part of the other side has been squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; wurde nur ein Teil der anderen Seite quadriert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Both sides have to be squared as a whole, so the whole other side is squared, in brackets.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beide Seiten müssen als Ganzes quadriert werden, also wird die ganze andere Seite in Klammern quadriert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, the order of the two terms of a division or a subtraction matters: swapping them changes the result.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Bei einer Division oder einer Subtraktion kommt es auf die Reihenfolge der beiden Terme an; vertauscht man sie, ändert sich das Ergebnis.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, whatever we do to one side of the equation, we have to do to the whole other side.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Was wir mit einer Seite der Gleichung tun, müssen wir mit der ganzen anderen Seite tun.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Eine Quadratwurzel oder ein Quadrat gilt für die ganze Seite. Die Wurzel einer Summe ist nicht die Summe der Wurzeln, und das Quadrat einer Summe ist nicht die Summe der Quadrate.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
@@ -448,6 +540,46 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>%1%</source>
         <extracomment>A share in per cent: a space (no-break) before the sign where the language writes one</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Divided the wrong way round</source>
+        <translation>Falsch herum dividiert</translation>
+    </message>
+    <message>
+        <source>Divided only one part of the other side</source>
+        <translation>Nur einen Teil der anderen Seite geteilt</translation>
+    </message>
+    <message>
+        <source>Multiplied only one part of the other side</source>
+        <translation>Nur einen Teil der anderen Seite multipliziert</translation>
+    </message>
+    <message>
+        <source>Subtracted the wrong way round</source>
+        <translation>Falsch herum subtrahiert</translation>
+    </message>
+    <message>
+        <source>Halved instead of taking the square root</source>
+        <translation>Halbiert statt die Wurzel gezogen</translation>
+    </message>
+    <message>
+        <source>Doubled instead of squaring</source>
+        <translation>Verdoppelt statt quadriert</translation>
+    </message>
+    <message>
+        <source>Took the square root of each part, not of the whole</source>
+        <translation>Wurzel aus jedem Teil gezogen statt aus dem Ganzen</translation>
+    </message>
+    <message>
+        <source>Squared each part, not the whole</source>
+        <translation>Jeden Teil quadriert statt das Ganze</translation>
+    </message>
+    <message>
+        <source>Took the square root of only one part</source>
+        <translation>Wurzel nur aus einem Teil gezogen</translation>
+    </message>
+    <message>
+        <source>Squared only one part</source>
+        <translation>Nur einen Teil quadriert</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,11 @@ public:
     QSharedPointer<SolveStrategy> solve(const QSharedPointer<Variable> &v);
     // Commits one learner mistake; true when the equation now holds such a wrong step.
     bool solveWrong(const QSharedPointer<Variable> &v, MistakeType mistakeType);
+    // The wrong line that the mistake makes of this equation, on a copy; null where the kind
+    // does not apply, to the operator the step undoes or to this equation. This equation is
+    // left as it is.
+    QSharedPointer<Equation> wrongStep(const QSharedPointer<Variable> &v,
+                                       MistakeType mistakeType) const;
 
 private:
     using OpPtr = QSharedPointer<Operator>;
@@ -86,6 +91,11 @@ private:
                                                 const ExprPtr &other);
     bool solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpPtr &op,
                                                 const ExprPtr &other);
+    bool solveWrongReciprocal(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    bool solveWrongOneSummand(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    bool solveWrongSwappedOrder(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    bool solveWrongHalvedOrDoubled(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
+    bool solveWrongEachSummand(const VarPtr &v, const OpPtr &op, const ExprPtr &other, bool each);
 
     RelationType m_relation;
     ExprPtr m_left;

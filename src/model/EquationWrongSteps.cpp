@@ -3,6 +3,7 @@
 // the relation. Like the correct step they rewrite this equation in place and reuse the
 // existing subtrees; only the operator nodes that the mistake needs are new.
 
+#include "model/Constant.h"
 #include "model/Equation.h"
 #include "model/StepLog.h"
 
@@ -63,7 +64,39 @@ Bracket findBracket(const QSharedPointer<Variable> &v, const QSharedPointer<Oper
     return bracket;
 }
 
+// The degree of a square root or the exponent of a square that the program writes: 2.
+bool isTwo(const QSharedPointer<Expression> &e) {
+    const auto constant = e.dynamicCast<Constant>();
+    return !constant.isNull() && constant->value() == 2;
+}
+
+QSharedPointer<Expression> two() {
+    return QSharedPointer<Constant>::create(2);
+}
+
+// A sum or a difference, whose parts a learner may treat one by one.
+QSharedPointer<Operator> asSumOrDifference(const QSharedPointer<Expression> &e) {
+    const QSharedPointer<Operator> op = asOperator(e);
+    return !op.isNull() && isOneOf(op->type(), OperatorType::ADD, OperatorType::SUB)
+               ? op
+               : QSharedPointer<Operator>();
+}
+
 } // namespace
+
+QSharedPointer<Equation> Equation::wrongStep(const QSharedPointer<Variable> &v,
+                                             MistakeType mistakeType) const {
+    // Several kinds share a generator, which would commit its mistake on either operator.
+    ExprPtr variableSide;
+    ExprPtr other;
+    if (!findSides(v, variableSide, other))
+        return {};
+    const OpPtr op = asOperator(variableSide);
+    if (op.isNull() || !Mistake::appliesTo(mistakeType, op->type()))
+        return {};
+    QSharedPointer<Equation> step = clone();
+    return step->solveWrong(v, mistakeType) ? step : QSharedPointer<Equation>();
+}
 
 bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistakeType) {
     if (isSolved(v))
@@ -123,6 +156,28 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
     case MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW:
         made = solveWrongSubInMulOrDivDistributiveLaw(v, op, other);
         break;
+    case MistakeType::MUL_RECIPROCAL:
+        made = solveWrongReciprocal(v, op, other);
+        break;
+    case MistakeType::MUL_ONE_SUMMAND:
+    case MistakeType::DIV_ONE_SUMMAND:
+        made = solveWrongOneSummand(v, op, other);
+        break;
+    case MistakeType::ADD_SWAPPED_ORDER:
+        made = solveWrongSwappedOrder(v, op, other);
+        break;
+    case MistakeType::SQU_HALVED:
+    case MistakeType::SQT_DOUBLED:
+        made = solveWrongHalvedOrDoubled(v, op, other);
+        break;
+    case MistakeType::SQU_ROOT_OF_EACH_SUMMAND:
+    case MistakeType::SQT_SQUARE_OF_EACH_SUMMAND:
+        made = solveWrongEachSummand(v, op, other, true);
+        break;
+    case MistakeType::SQU_ROOT_OF_ONE_PART:
+    case MistakeType::SQT_SQUARE_OF_ONE_PART:
+        made = solveWrongEachSummand(v, op, other, false);
+        break;
     case MistakeType::UNDEFINED_MISTAKE:
         break;
     }
@@ -165,18 +220,21 @@ bool Equation::solveWrongSquOrSqtInverse(const VarPtr &v, const OpPtr &op, const
         qCDebug(lcSteps) << "solveWrongSquOrSqtInverse returns false";
         return false;
     }
-    // The common placement, not the correct step's "base always left".
-    place(op, op->left(), QSharedPointer<Operator>::create(op->type(), other, op->right()));
+    // Placed like the correct step, the base or radicand on the left: a candidate whose
+    // variable stood elsewhere would be told apart by its place alone.
+    m_left = op->left();
+    m_right = QSharedPointer<Operator>::create(op->type(), other, op->right());
     return true;
 }
 
 bool Equation::solveWrongSubOrDivInverseTheRemaining(const VarPtr &v, const OpPtr &op,
                                                      const ExprPtr &other) {
     // The minuend or dividend moves and the variable's operand is left alone, as if the
-    // minus sign or fraction line belonged to nothing.
+    // minus sign or fraction line belonged to nothing. The variable's operand goes to the
+    // other side, where the correct step puts it too.
     if (!containsVariable(op->right(), v))
         return false;
-    place(op, op->right(), QSharedPointer<Operator>::create(op->type(), other, op->left()));
+    place(op, QSharedPointer<Operator>::create(op->type(), other, op->left()), op->right());
     return true;
 }
 
@@ -294,5 +352,90 @@ bool Equation::solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpP
                            ? QSharedPointer<Operator>::create(op->type(), minuend, bracket.factor)
                            : QSharedPointer<Operator>::create(op->type(), bracket.factor, minuend);
     place(op, inner, outer);
+    return true;
+}
+
+bool Equation::solveWrongReciprocal(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    // x·a = b gives x = a/b: the division the wrong way round. (A quotient with the variable in
+    // its divisor turned upside down is DIV_INVERSE_THE_REMAINING.)
+    if (op->type() != OperatorType::MUL)
+        return false;
+    const KeptAndMoved split = commutativeSplit(v, op);
+    if (!split.found)
+        return false;
+    place(op, split.kept, QSharedPointer<Operator>::create(OperatorType::DIV, split.moved, other));
+    return true;
+}
+
+bool Equation::solveWrongOneSummand(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    // x·a = b + c gives x = b/a + c; x/a = b − c gives x = b·a − c: only the first part of
+    // the other side is divided or multiplied.
+    const OpPtr sum = asSumOrDifference(other);
+    if (sum.isNull())
+        return false;
+    ExprPtr kept;
+    ExprPtr moved;
+    if (op->type() == OperatorType::MUL) {
+        const KeptAndMoved split = commutativeSplit(v, op);
+        if (!split.found)
+            return false;
+        kept = split.kept;
+        moved = split.moved;
+    } else if (op->type() == OperatorType::DIV) {
+        if (!containsVariable(op->left(), v) && !containsVariable(op->right(), v))
+            return false;
+        kept = op->left();
+        moved = op->right();
+    } else {
+        return false;
+    }
+    const auto part = QSharedPointer<Operator>::create(op->inverseType(), sum->left(), moved);
+    place(op, kept, QSharedPointer<Operator>::create(sum->type(), part, sum->right()));
+    return true;
+}
+
+bool Equation::solveWrongSwappedOrder(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    // x + a = b gives x = a − b: the subtraction written the wrong way round.
+    if (op->type() != OperatorType::ADD)
+        return false;
+    const KeptAndMoved split = commutativeSplit(v, op);
+    if (!split.found)
+        return false;
+    place(op, split.kept, QSharedPointer<Operator>::create(OperatorType::SUB, split.moved, other));
+    return true;
+}
+
+bool Equation::solveWrongHalvedOrDoubled(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
+    // x² = c gives x = c/2, √x = c gives x = 2·c: the two of the square taken for a factor.
+    if (!isOneOf(op->type(), OperatorType::SQU, OperatorType::SQT) ||
+        !containsVariable(op->left(), v) || !isTwo(op->right()))
+        return false;
+    m_left = op->left();
+    if (op->type() == OperatorType::SQU)
+        m_right = QSharedPointer<Operator>::create(OperatorType::DIV, other, two());
+    else
+        m_right = QSharedPointer<Operator>::create(OperatorType::MUL, two(), other);
+    return true;
+}
+
+bool Equation::solveWrongEachSummand(const VarPtr &v, const OpPtr &op, const ExprPtr &other,
+                                     bool each) {
+    // x² = a + b gives x = √a + √b (each) or x = √a + b (one); √x = a + b gives x = a² + b²
+    // or x = a² + b. Of a product or a quotient the root or square may be taken part by part,
+    // so there only forgetting one part is a mistake: x² = a·b gives x = √a·b.
+    const OpPtr parts = asOperator(other);
+    if (parts.isNull() || !isOneOf(op->type(), OperatorType::SQU, OperatorType::SQT) ||
+        !containsVariable(op->left(), v) || !isTwo(op->right()))
+        return false;
+    const bool sum = isOneOf(parts->type(), OperatorType::ADD, OperatorType::SUB);
+    const bool product = isOneOf(parts->type(), OperatorType::MUL, OperatorType::DIV);
+    if (!(sum || (product && !each)))
+        return false;
+    const OperatorType inverse = op->inverseType();
+    const auto first = QSharedPointer<Operator>::create(inverse, parts->left(), two());
+    const ExprPtr second =
+        each ? QSharedPointer<Operator>::create(inverse, parts->right(), two()) : parts->right();
+    m_left = op->left();
+    m_right = QSharedPointer<Operator>::create(parts->type(), first, second);
     return true;
 }

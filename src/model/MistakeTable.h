@@ -14,8 +14,21 @@ namespace MistakeTable {
 
 // The closing rule of an explanation: what the learner should keep in mind. Several kinds
 // share one; the texts of the rules belong to the explanations.
-enum class Rule { Inverse, Remaining, Divisor, Correct, Precedence, Order };
-inline constexpr int kRules = int(Rule::Order) + 1;
+enum class Rule {
+    Inverse,
+    Remaining,
+    Divisor,
+    Correct,
+    Precedence,
+    Order,
+    // The order of the two terms of a quotient or a difference matters.
+    OperandOrder,
+    // What is done to one side is done to the whole other side.
+    WholeSide,
+    // A root or a square of a sum is not the sum of the roots or squares.
+    WholeSum
+};
+inline constexpr int kRules = int(Rule::WholeSum) + 1;
 
 struct Row {
     // The number the history stores: a kind keeps it for good, so old files read the same.
@@ -69,6 +82,21 @@ inline constexpr Row kRows[] = {
      Rule::Order, false},
     {MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW, "SUB_IN_DIV_DISTRIBUTIVE_LAW", OperatorType::DIV,
      Rule::Order, false},
+    {MistakeType::MUL_RECIPROCAL, "MUL_RECIPROCAL", OperatorType::MUL, Rule::OperandOrder, false},
+    {MistakeType::MUL_ONE_SUMMAND, "MUL_ONE_SUMMAND", OperatorType::MUL, Rule::WholeSide, false},
+    {MistakeType::DIV_ONE_SUMMAND, "DIV_ONE_SUMMAND", OperatorType::DIV, Rule::WholeSide, false},
+    {MistakeType::ADD_SWAPPED_ORDER, "ADD_SWAPPED_ORDER", OperatorType::ADD, Rule::OperandOrder,
+     false},
+    {MistakeType::SQU_HALVED, "SQU_HALVED", OperatorType::SQU, Rule::Correct, false},
+    {MistakeType::SQT_DOUBLED, "SQT_DOUBLED", OperatorType::SQT, Rule::Correct, false},
+    {MistakeType::SQU_ROOT_OF_EACH_SUMMAND, "SQU_ROOT_OF_EACH_SUMMAND", OperatorType::SQU,
+     Rule::WholeSum, false},
+    {MistakeType::SQT_SQUARE_OF_EACH_SUMMAND, "SQT_SQUARE_OF_EACH_SUMMAND", OperatorType::SQT,
+     Rule::WholeSum, false},
+    {MistakeType::SQU_ROOT_OF_ONE_PART, "SQU_ROOT_OF_ONE_PART", OperatorType::SQU, Rule::WholeSide,
+     false},
+    {MistakeType::SQT_SQUARE_OF_ONE_PART, "SQT_SQUARE_OF_ONE_PART", OperatorType::SQT,
+     Rule::WholeSide, false},
 };
 inline constexpr int kCount = int(std::size(kRows));
 

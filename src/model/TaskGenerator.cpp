@@ -3,16 +3,37 @@
 
 #include "model/TaskGenerator.h"
 
+#include "model/EquationText.h"
+
 #include <algorithm>
 
 namespace {
 QString letterName(int index) {
     return QString(QChar(QLatin1Char('a').unicode() + index));
 }
+
+// Easy's alphabets: a b c d, p q r s, u v w x.
+constexpr int kEasyFirstLetters[] = {0, 15, 20};
+constexpr int kEasyShapes = 5;
+// A task drawn again as often as this when it was given lately; far more than Easy needs.
+constexpr int kFreshAttempts = 200;
+
+QString identity(const Task &task) {
+    return EquationText::display(*task.equation) + QStringLiteral(" for ") + task.unknown->name();
+}
+
+void collectLeaves(const QSharedPointer<Expression> &e, QVector<QSharedPointer<Variable>> &out) {
+    if (const auto variable = e.dynamicCast<Variable>()) {
+        out.append(variable);
+    } else if (const auto op = e.dynamicCast<Operator>()) {
+        collectLeaves(op->left(), out);
+        collectLeaves(op->right(), out);
+    }
+}
 } // namespace
 
 QSharedPointer<Variable> TaskGenerator::Letters::next() {
-    return letterVariable(m_count++);
+    return letterVariable(m_first + m_count++);
 }
 
 QVector<OperatorType> TaskGenerator::basicOperators() {
@@ -37,7 +58,68 @@ Task TaskGenerator::generate(Difficulty difficulty) const {
     case Difficulty::Easy:
         break;
     }
-    return letterTask(1, 1);
+    return easyTask();
+}
+
+Task TaskGenerator::generateFresh(Difficulty difficulty, RecentTasks &recent,
+                                  const TaskChooser *chooser) const {
+    Task task;
+    for (int attempt = 0; attempt < kFreshAttempts; ++attempt) {
+        task = chooser ? generate(difficulty, *chooser) : generate(difficulty);
+        if (!recent.contains(difficulty, task))
+            break;
+    }
+    recent.add(difficulty, task);
+    return task;
+}
+
+Task TaskGenerator::easyTask() const {
+    // The draws: the shape, the alphabet, the operators (a node before its child), the variable.
+    const int shape = m_draw() % kEasyShapes;
+    Letters letters(kEasyFirstLetters[m_draw() % int(std::size(kEasyFirstLetters))]);
+    QSharedPointer<Expression> left;
+    QSharedPointer<Expression> right;
+    if (shape <= 1) {
+        // a op b = c op d, as ever.
+        left = randomOperatorTree(1, OperatorType::UNDEFINED, letters);
+        right = randomOperatorTree(1, OperatorType::UNDEFINED, letters);
+    } else {
+        const bool onTheLeft = m_draw() % 2 == 0;
+        const auto side = [&]() -> QSharedPointer<Expression> {
+            if (shape == 2)
+                return randomOperatorTree(1, OperatorType::UNDEFINED, letters);
+            // Two operations on one side, the inner one first or second.
+            const OperatorType outer = randomOperatorType(OperatorType::UNDEFINED);
+            const OperatorType inner = randomOperatorType(outer);
+            if (shape == 3) {
+                const auto first = letters.next();
+                const auto second = letters.next();
+                const auto innerNode = QSharedPointer<Operator>::create(inner, first, second);
+                return QSharedPointer<Operator>::create(outer, innerNode, letters.next());
+            }
+            const auto first = letters.next();
+            const auto second = letters.next();
+            const auto third = letters.next();
+            return QSharedPointer<Operator>::create(
+                outer, first, QSharedPointer<Operator>::create(inner, second, third));
+        };
+        if (onTheLeft) {
+            left = side();
+            right = letters.next();
+        } else {
+            left = letters.next();
+            right = side();
+        }
+    }
+    // Any letter of a side that is more than one letter.
+    QVector<QSharedPointer<Variable>> candidates;
+    for (const auto &s : {left, right})
+        if (isOperator(s.data()))
+            collectLeaves(s, candidates);
+    Task task;
+    task.unknown = candidates.at(m_draw() % candidates.size());
+    task.equation = QSharedPointer<Equation>::create(Equation::RelationType::EQUAL, left, right);
+    return task;
 }
 
 Task TaskGenerator::generate(Difficulty difficulty, const TaskChooser &chooser) const {
@@ -124,4 +206,15 @@ QSharedPointer<Variable> findVariable(const QSharedPointer<Expression> &expressi
         return found ? found : findVariable(op->right(), name);
     }
     return {};
+}
+
+bool RecentTasks::contains(Difficulty difficulty, const Task &task) const {
+    return m_recent.value(int(difficulty)).contains(identity(task));
+}
+
+void RecentTasks::add(Difficulty difficulty, const Task &task) {
+    QStringList &recent = m_recent[int(difficulty)];
+    recent.append(identity(task));
+    while (recent.size() > kRemembered)
+        recent.removeFirst();
 }

@@ -11,8 +11,10 @@
 #include "model/TaskChooser.h"
 #include "model/Variable.h"
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -30,11 +32,14 @@ public:
     // Letter variables for one equation, handed out in order: "a", then "b", and so on.
     class Letters {
     public:
+        // From the letter of index `first` on ("a" is 0).
+        explicit Letters(int first = 0) : m_first(first) {}
         QSharedPointer<Variable> next();
         // How many have been handed out.
         int count() const { return m_count; }
 
     private:
+        int m_first;
         int m_count = 0;
     };
 
@@ -46,12 +51,21 @@ public:
     explicit TaskGenerator(Draw draw = &RandomSource::next,
                            QVector<OperatorType> operators = basicOperators());
 
-    // Easy has a tree of depth 1 on each side, Medium depths 2 and 1, Hard 2 and 2; Expert is
+    // Easy is easyTask(), Medium has trees of depths 2 and 1, Hard 2 and 2; Expert is
     // expertTask(). Any other value is read as Easy.
     Task generate(Difficulty difficulty) const;
     // chooser.candidateCount() tasks of the difficulty, generated one after another, and the
     // one the chooser picks.
     Task generate(Difficulty difficulty, const TaskChooser &chooser) const;
+    // As generate(), but a task among the recent ones is drawn again (a limited number of
+    // times), with the chooser when one is given; the task given is added to them.
+    Task generateFresh(Difficulty difficulty, class RecentTasks &recent,
+                       const TaskChooser *chooser = nullptr) const;
+
+    // One or two operations over three or four letters of one of a few alphabets: a op b = c
+    // op d, a op b = c, a = b op c, (a op b) op c = d and the like, the variable to solve for
+    // any letter that does not stand alone on its side.
+    Task easyTask() const;
 
     // A side of depth 0 is one letter. Any letter but the last one may become the variable to
     // solve for, so there must be two letters at least.
@@ -71,6 +85,18 @@ public:
 private:
     Draw m_draw;
     QVector<OperatorType> m_operators;
+};
+
+// The tasks given lately, per difficulty, so that none comes again soon: a task is its
+// equation's text and the variable to solve for.
+class RecentTasks {
+public:
+    static constexpr int kRemembered = 50;
+    bool contains(Difficulty difficulty, const Task &task) const;
+    void add(Difficulty difficulty, const Task &task);
+
+private:
+    QHash<int, QStringList> m_recent;
 };
 
 // A new variable named by the letter of `index`: 0 is "a", 1 is "b", and so on.

@@ -2,6 +2,7 @@
 #include "play/Controller.h"
 
 #include "explain/EquationInfo.h"
+#include "explain/WrongCandidates.h"
 #include "model/EquationText.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
@@ -105,9 +106,9 @@ void Controller::startANewTask() {
     if (history.weakSpotPractice()) {
         const WeakSpotChooser chooser(history.database(), QDateTime::currentDateTimeUtc());
         mistakeWeights = chooser.mistakeWeights();
-        task = generator.generate(difficulty, chooser);
+        task = generator.generateFresh(difficulty, recentTasks, &chooser);
     } else {
-        task = generator.generate(difficulty);
+        task = generator.generateFresh(difficulty, recentTasks);
     }
     unknownVariable = task.unknown;
 
@@ -132,30 +133,7 @@ void Controller::prepareChoices() {
 
 QList<QSharedPointer<Equation>>
 Controller::buildWrongCandidates(const QSharedPointer<Equation> &equation, int maximum) {
-    QList<QSharedPointer<Equation>> candidates;
-
-    QSharedPointer<Expression> side;
-    if (containsVariable(equation->left(), unknownVariable)) {
-        side = equation->left();
-    } else if (containsVariable(equation->right(), unknownVariable)) {
-        side = equation->right();
-    }
-    const QSharedPointer<Operator> op = side.objectCast<Operator>();
-    const OperatorType type = op ? op->type() : OperatorType::UNDEFINED;
-
-    MistakeType kind = MistakeType::UNDEFINED_MISTAKE;
-    do {
-        kind = mistakeWeights.isEmpty() ? mistakePool->draw(type)
-                                        : mistakePool->drawWeighted(type, mistakeWeights);
-        QSharedPointer<Equation> candidate = equation->clone();
-        if (candidate->solveWrong(unknownVariable, kind)) {
-            candidates.append(candidate);
-        }
-        mistakePool->removeType(kind);
-    } while (candidates.size() < maximum && kind != MistakeType::UNDEFINED_MISTAKE);
-
-    mistakePool->fill();
-    return candidates;
+    return WrongCandidates::choose(*equation, unknownVariable, maximum, mistakeWeights);
 }
 
 void Controller::buttonClicked(int number) {

@@ -4,6 +4,7 @@
 #include "explain/MistakePool.h"
 #include "model/Equation.h"
 #include "model/SolveStrategy.h"
+#include "model/TaskGenerator.h"
 #include "model/Variable.h"
 #include "play/ChoiceModel.h"
 #include "play/StepModel.h"
@@ -113,6 +114,8 @@ private:
     ChoiceModel m_choiceModel;
     // The weights of the mistake kinds for this task; empty for the pool's plain draw.
     QVector<int> mistakeWeights;
+    // So that no task comes again soon in this window.
+    RecentTasks recentTasks;
     // Found at construction: the folder the program was started from.
     ScoreStore scores;
     QTimer retryTimer;

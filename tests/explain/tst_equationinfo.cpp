@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../model/TreeBuilder.h"
 #include "explain/EquationInfo.h"
+#include "model/MistakeTable.h"
 #include "model/Operator.h"
 #include "model/Variable.h"
 
@@ -278,7 +279,7 @@ void TestEquationInfo::explanationNamesWhatTheCandidateMoved_data() {
         << "moved the subtrahend"
         << "minuend";
     QTest::newRow("SUB_INVERSE_THE_REMAINING")
-        << "a-x=b" << MistakeType::SUB_INVERSE_THE_REMAINING << "x=b-a"
+        << "a-x=b" << MistakeType::SUB_INVERSE_THE_REMAINING << "b-a=x"
         << "moved the minuend"
         << "moved the subtrahend";
     QTest::newRow("DIV_CROSSCHANGE_OPERATOR")
@@ -286,7 +287,7 @@ void TestEquationInfo::explanationNamesWhatTheCandidateMoved_data() {
         << "moved the divisor"
         << "numerator";
     QTest::newRow("DIV_INVERSE_THE_REMAINING")
-        << "a/x=b" << MistakeType::DIV_INVERSE_THE_REMAINING << "x=b/a"
+        << "a/x=b" << MistakeType::DIV_INVERSE_THE_REMAINING << "b/a=x"
         << "moved the numerator"
         << "moved the divisor";
     QTest::newRow("SUB_IN_MUL_DISTRIBUTIVE_LAW")
@@ -315,7 +316,7 @@ void TestEquationInfo::explanationNamesWhatTheCandidateMoved() {
 void TestEquationInfo::mistakeTextOutsideTheKinds_data() {
     QTest::addColumn<int>("kind");
     QTest::newRow("UNDEFINED_MISTAKE") << 0;
-    QTest::newRow("21") << 21;
+    QTest::newRow("beyond the kinds") << MistakeTable::kLargestValue + 1;
     QTest::newRow("-1") << -1;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain/MistakePool.h"
 #include "model/Mistake.h"
+#include "model/MistakeTable.h"
 #include "model/RandomSource.h"
 
 #include <QDateTime>
@@ -14,6 +15,8 @@ using Entries = QVector<QSharedPointer<Mistake>>;
 
 namespace {
 constexpr int kAllOperatorTypes[] = {0, 1, 2, 3, 4, 5, 6};
+// Ten entries of every kind.
+constexpr int kFull = 10 * MistakeTable::kCount;
 
 QVector<int> kindsOf(const Entries &entries) {
     QVector<int> kinds;
@@ -84,9 +87,11 @@ void TestMistakePool::appliesToEveryOperatorType_data() {
 
     const int add = 1, sub = 2, mul = 3, div = 4, squ = 5, sqt = 6, none = -1;
     const QVector<QPair<int, int>> table = {
-        {0, none}, {1, add},  {2, mul},  {3, sub},  {4, div},  {5, squ},   {6, sqt},  {7, sub},
-        {8, div},  {9, add},  {10, mul}, {11, sub}, {12, div}, {13, add},  {14, sub}, {15, add},
-        {16, sub}, {17, mul}, {18, div}, {19, mul}, {20, div}, {21, none}, {-1, none}};
+        {0, none}, {1, add},  {2, mul},  {3, sub},   {4, div},  {5, squ},  {6, sqt},
+        {7, sub},  {8, div},  {9, add},  {10, mul},  {11, sub}, {12, div}, {13, add},
+        {14, sub}, {15, add}, {16, sub}, {17, mul},  {18, div}, {19, mul}, {20, div},
+        {21, mul}, {22, mul}, {23, div}, {24, add},  {25, squ}, {26, sqt}, {27, squ},
+        {28, sqt}, {29, squ}, {30, sqt}, {31, none}, {-1, none}};
     for (const auto &row : table) {
         QTest::addRow("kind %d", row.first) << row.first << row.second;
     }
@@ -111,7 +116,7 @@ void TestMistakePool::fillHoldsTenOfEachKindInKindOrder() {
     QVERIFY(pool.entries().isEmpty());
     pool.fill();
     QVector<int> expected;
-    for (int kind = 1; kind <= 20; ++kind) {
+    for (int kind = 1; kind <= MistakeTable::kLargestValue; ++kind) {
         expected.append(QVector<int>(10, kind));
     }
     QCOMPARE(kindsOf(pool.entries()), expected);
@@ -120,7 +125,7 @@ void TestMistakePool::fillHoldsTenOfEachKindInKindOrder() {
     for (const auto &entry : pool.entries()) {
         objects.insert(entry.data());
     }
-    QCOMPARE(objects.size(), 200);
+    QCOMPARE(objects.size(), kFull);
 }
 
 void TestMistakePool::fillAfterDrainingStartsAfresh() {
@@ -130,10 +135,10 @@ void TestMistakePool::fillAfterDrainingStartsAfresh() {
     pool.removeType(MistakeType::ADD_INVERSE);
     pool.draw(OperatorType::DIV);
     const Entries before = pool.entries();
-    QVERIFY(before.size() < 200);
+    QVERIFY(before.size() < kFull);
 
     pool.fill();
-    QCOMPARE(pool.entries().size(), 200);
+    QCOMPARE(pool.entries().size(), kFull);
     QVector<int> sorted = kindsOf(pool.entries());
     QVERIFY(std::is_sorted(sorted.begin(), sorted.end()));
     QCOMPARE(sorted.count(1), 10);
@@ -150,10 +155,10 @@ void TestMistakePool::shuffleKeepsTheContentAndChangesTheOrder() {
     pool.shuffle();
     const Entries shuffled = pool.entries();
 
-    QCOMPARE(shuffled.size(), 200);
+    QCOMPARE(shuffled.size(), kFull);
     QVERIFY(removedEntries(ordered, shuffled).isEmpty());
     QVector<int> kinds = kindsOf(shuffled);
-    // A shuffle of 200 entries that leaves kind order standing is practically impossible.
+    // A shuffle of hundreds of entries that leaves kind order standing is practically impossible.
     QVERIFY(!std::is_sorted(kinds.begin(), kinds.end()));
     std::sort(kinds.begin(), kinds.end());
     QCOMPARE(kinds, kindsOf(ordered));
@@ -234,7 +239,7 @@ void TestMistakePool::drawPicksPositionsFromTheRandomSource() {
     MistakePool pool;
     pool.fill();
     Entries model = pool.entries();
-    const QVector<int> numbers = nextNumbers(99, 200);
+    const QVector<int> numbers = nextNumbers(99, kFull);
     MistakeType expected = MistakeType::UNDEFINED_MISTAKE;
     for (int i = 0; !model.isEmpty(); ++i) {
         const auto entry = model.takeAt(numbers.at(i) % model.size());
@@ -257,7 +262,7 @@ void TestMistakePool::drawForUndefinedTypeEmptiesThePool() {
     QVERIFY(pool.entries().isEmpty());
     // One number per entry looked at, none more.
     const int following = RandomSource::next();
-    QCOMPARE(following, nextNumbers(3, 201).last());
+    QCOMPARE(following, nextNumbers(3, kFull + 1).last());
 }
 
 void TestMistakePool::drawOnEmptyPoolDrawsNoNumber() {
@@ -271,16 +276,19 @@ void TestMistakePool::drawOnEmptyPoolDrawsNoNumber() {
 }
 
 void TestMistakePool::squareRootStepGetsOneKindOnly() {
+    // The draws of one step: each square root kind once, then the pool runs out.
     MistakePool pool;
     pool.fill();
     pool.shuffle();
-    QCOMPARE(pool.draw(OperatorType::SQT), MistakeType::SQT_INVERSE);
-    pool.removeType(MistakeType::SQT_INVERSE);
+    QSet<int> drawn;
+    for (int i = 0; i < 4; ++i) {
+        const MistakeType kind = pool.draw(OperatorType::SQT);
+        drawn.insert(static_cast<int>(kind));
+        pool.removeType(kind);
+    }
+    QCOMPARE(drawn, (QSet<int>{6, 26, 28, 30}));
     QCOMPARE(pool.draw(OperatorType::SQT), MistakeType::UNDEFINED_MISTAKE);
     QVERIFY(pool.entries().isEmpty());
-
-    pool.fill();
-    QCOMPARE(pool.draw(OperatorType::SQU), MistakeType::SQU_INVERSE);
 }
 
 void TestMistakePool::oneStepOfAnAdditionDrawsEachAdditionKindOnce() {
@@ -291,12 +299,12 @@ void TestMistakePool::oneStepOfAnAdditionDrawsEachAdditionKindOnce() {
         pool.shuffle();
         RandomSource::seed(seed);
         QSet<int> drawn;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const MistakeType kind = pool.draw(OperatorType::ADD);
             drawn.insert(static_cast<int>(kind));
             pool.removeType(kind);
         }
-        QCOMPARE(drawn, (QSet<int>{1, 9, 13, 15}));
+        QCOMPARE(drawn, (QSet<int>{1, 9, 13, 15, 24}));
         QCOMPARE(pool.draw(OperatorType::ADD), MistakeType::UNDEFINED_MISTAKE);
         QVERIFY(pool.entries().isEmpty());
     }
@@ -307,10 +315,10 @@ void TestMistakePool::removeTypeTakesOutExactlyThatKind() {
     pool.fill();
     pool.shuffle();
     pool.removeType(MistakeType::UNDEFINED_MISTAKE);
-    QCOMPARE(pool.entries().size(), 200);
+    QCOMPARE(pool.entries().size(), kFull);
 
     const QMetaEnum kinds = QMetaEnum::fromType<Mistake::MistakeType>();
-    for (int kind = 20; kind >= 1; --kind) {
+    for (int kind = MistakeTable::kLargestValue; kind >= 1; --kind) {
         const Entries before = pool.entries();
         pool.removeType(static_cast<MistakeType>(kind));
         const Entries after = pool.entries();

@@ -20,9 +20,33 @@ namespace {
 // either operand, and the sums, differences, products and quotients that hold another
 // operation around the variable.
 const char *const kFixtures[] = {
-    "x+a=c",     "a+x=c",     "x*a+b=c", "x/a+b=c",   "x-a=c",     "a-x=c",       "x*a-b=c",
-    "x/a-b=c",   "x*a=c",     "a*x=c",   "(x+a)*b=c", "(x-a)*b=c", "x/a=c",       "a/x=c",
-    "(x+a)/b=c", "(x-a)/b=c", "c=x^2",   "(x+a)^2=c", "sqrt(x)=c", "sqrt(x+a)=c",
+    "x+a=c",
+    "a+x=c",
+    "x*a+b=c",
+    "x/a+b=c",
+    "x-a=c",
+    "a-x=c",
+    "x*a-b=c",
+    "x/a-b=c",
+    "x*a=c",
+    "a*x=c",
+    "(x+a)*b=c",
+    "(x-a)*b=c",
+    "x/a=c",
+    "a/x=c",
+    "(x+a)/b=c",
+    "(x-a)/b=c",
+    "c=x^2",
+    "(x+a)^2=c",
+    "sqrt(x)=c",
+    "sqrt(x+a)=c",
+    // The other side a sum or a product, whose parts a learner may treat one by one.
+    "x*a=b+c",
+    "x/a=b-c",
+    "x^2=a+b",
+    "x^2=a*b",
+    "sqrt(x)=a+b",
+    "sqrt(x)=a/b",
 };
 
 // The word in bold with which every explanation names the operation the step undoes.
@@ -82,7 +106,17 @@ void TestMistakeTable::storedNumbersAndNamesStay() {
                             "ADD_IN_MUL_DISTRIBUTIVE_LAW",
                             "ADD_IN_DIV_DISTRIBUTIVE_LAW",
                             "SUB_IN_MUL_DISTRIBUTIVE_LAW",
-                            "SUB_IN_DIV_DISTRIBUTIVE_LAW"};
+                            "SUB_IN_DIV_DISTRIBUTIVE_LAW",
+                            "MUL_RECIPROCAL",
+                            "MUL_ONE_SUMMAND",
+                            "DIV_ONE_SUMMAND",
+                            "ADD_SWAPPED_ORDER",
+                            "SQU_HALVED",
+                            "SQT_DOUBLED",
+                            "SQU_ROOT_OF_EACH_SUMMAND",
+                            "SQT_SQUARE_OF_EACH_SUMMAND",
+                            "SQU_ROOT_OF_ONE_PART",
+                            "SQT_SQUARE_OF_ONE_PART"};
     // A new kind takes the next number; none that is stored already changes.
     QVERIFY(MistakeTable::kCount >= names.size());
     for (int number = 1; number <= names.size(); ++number) {

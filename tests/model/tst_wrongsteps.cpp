@@ -101,6 +101,8 @@ private slots:
     void distributiveLaw() { runCase(); }
     void dispatcherFailures_data();
     void dispatcherFailures() { runCase(); }
+    void partsAndPowers_data();
+    void partsAndPowers();
 
     void variableIsKnownByIdentity();
     void stepReusesTheSubtrees();
@@ -169,11 +171,11 @@ void TestWrongSteps::inverse_data() {
     wrong("a/x=b", K::DIV_INVERSE, "a=b/x");
     wrong("x-(a-b)=c", K::SUB_INVERSE, "x=(c+b)-a");
 
-    // Root and power keep x's part on its own side, unlike the correct step.
+    // Root and power put x's part on the left, like the correct step.
     wrong("x^2=c", K::SQU_INVERSE, "x=c^2");
-    wrong("c=x^2", K::SQU_INVERSE, "c^2=x");
+    wrong("c=x^2", K::SQU_INVERSE, "x=c^2");
     wrong("sqrt(x)=c", K::SQT_INVERSE, "x=sqrt(c;2)");
-    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "sqrt(c;3)=x+a");
+    wrong("c=sqrt(x+a;3)", K::SQT_INVERSE, "x+a=sqrt(c;3)");
     fails("a^x=c", K::SQU_INVERSE, squFails);
     fails("c=sqrt(a;x)", K::SQT_INVERSE, squFails);
 
@@ -185,12 +187,13 @@ void TestWrongSteps::inverse_data() {
 
 void TestWrongSteps::inverseTheRemaining_data() {
     setUpColumns();
-    wrong("a-x=b", K::SUB_INVERSE_THE_REMAINING, "x=b-a");
-    wrong("a/x=b", K::DIV_INVERSE_THE_REMAINING, "x=b/a");
-    wrong("b=a-x", K::SUB_INVERSE_THE_REMAINING, "b-a=x");
-    wrong("a/(x+c)=b", K::DIV_INVERSE_THE_REMAINING, "x+c=b/a");
-    wrong("x-x=a", K::SUB_INVERSE_THE_REMAINING, "x=a-x");
-    wrong("(a-b)-x=c-d", K::SUB_INVERSE_THE_REMAINING, "x=((c-d)-a)+b");
+    // The variable's operand goes to the other side, as in the correct step.
+    wrong("a-x=b", K::SUB_INVERSE_THE_REMAINING, "b-a=x");
+    wrong("a/x=b", K::DIV_INVERSE_THE_REMAINING, "b/a=x");
+    wrong("b=a-x", K::SUB_INVERSE_THE_REMAINING, "x=b-a");
+    wrong("a/(x+c)=b", K::DIV_INVERSE_THE_REMAINING, "b/a=x+c");
+    wrong("x-x=a", K::SUB_INVERSE_THE_REMAINING, "a-x=x");
+    wrong("(a-b)-x=c-d", K::SUB_INVERSE_THE_REMAINING, "((c-d)-a)+b=x");
     // x not in the subtrahend or divisor: false, and silently.
     fails("x-a=b", K::SUB_INVERSE_THE_REMAINING);
     fails("b=x/a", K::DIV_INVERSE_THE_REMAINING);
@@ -290,6 +293,76 @@ void TestWrongSteps::dispatcherFailures_data() {
     fails("x+a=b", -1);
     fails("x-(a-b)=c/(d/e)", 0, {}, "(x+b)-a=(c*e)/d");
     fails("(x/a)/b=c-(d-e)", kBeyondTheKinds, {}, "x/(a*b)=(c+e)-d");
+}
+
+// The kinds that write new parts (a 2, a root or square per summand) or take a sum apart: the
+// wrong line each makes, and where it does not apply because no such line would be wrong or
+// could be written.
+void TestWrongSteps::partsAndPowers_data() {
+    setUpColumns();
+    wrong("x*a=b", K::MUL_RECIPROCAL, "x=a/b");
+    wrong("b=a*x", K::MUL_RECIPROCAL, "a/b=x");
+    wrong("(x+a)*c=b", K::MUL_RECIPROCAL, "x+a=c/b");
+    fails("x/a=b", K::MUL_RECIPROCAL);
+
+    wrong("x*a=b+c", K::MUL_ONE_SUMMAND, "x=b/a+c");
+    wrong("x*a=b-c", K::MUL_ONE_SUMMAND, "x=b/a-c");
+    // Each factor of a product divided alike is the correct step.
+    fails("x*a=b*c", K::MUL_ONE_SUMMAND);
+    fails("x*a=b", K::MUL_ONE_SUMMAND);
+    wrong("x/a=b+c", K::DIV_ONE_SUMMAND, "x=b*a+c");
+    wrong("a/x=b-c", K::DIV_ONE_SUMMAND, "a=b*x-c");
+    fails("x/a=b", K::DIV_ONE_SUMMAND);
+
+    wrong("x+a=b", K::ADD_SWAPPED_ORDER, "x=a-b");
+    wrong("b=a+x", K::ADD_SWAPPED_ORDER, "a-b=x");
+    wrong("x+a=b-c", K::ADD_SWAPPED_ORDER, "x=(a+c)-b");
+    // Adding back has no order to get wrong.
+    fails("x-a=b", K::ADD_SWAPPED_ORDER);
+
+    // Squares and roots: x's part on the left, as in the correct step.
+    wrong("x^2=c", K::SQU_HALVED, "x=c/2");
+    wrong("c=(x+a)^2", K::SQU_HALVED, "x+a=c/2");
+    fails("sqrt(x)=c", K::SQU_HALVED);
+    wrong("sqrt(x)=c", K::SQT_DOUBLED, "x=2*c");
+    wrong("c=sqrt(x+a)", K::SQT_DOUBLED, "x+a=2*c");
+    // Only the degree 2 is taken for a factor.
+    fails("sqrt(x;3)=c", K::SQT_DOUBLED);
+
+    wrong("x^2=a+b", K::SQU_ROOT_OF_EACH_SUMMAND, "x=sqrt(a)+sqrt(b)");
+    wrong("c-d=x^2", K::SQU_ROOT_OF_EACH_SUMMAND, "x=sqrt(c)-sqrt(d)");
+    // The root of a product is the product of the roots: no mistake.
+    fails("x^2=a*b", K::SQU_ROOT_OF_EACH_SUMMAND);
+    fails("x^2=a", K::SQU_ROOT_OF_EACH_SUMMAND);
+    wrong("sqrt(x)=a+b", K::SQT_SQUARE_OF_EACH_SUMMAND, "x=a^2+b^2");
+    fails("sqrt(x)=a/b", K::SQT_SQUARE_OF_EACH_SUMMAND);
+
+    wrong("x^2=a+b", K::SQU_ROOT_OF_ONE_PART, "x=sqrt(a)+b");
+    wrong("x^2=a*b", K::SQU_ROOT_OF_ONE_PART, "x=sqrt(a)*b");
+    fails("x^2=a", K::SQU_ROOT_OF_ONE_PART);
+    wrong("sqrt(x)=a/b", K::SQT_SQUARE_OF_ONE_PART, "x=a^2/b");
+    wrong("sqrt(x)=a-b", K::SQT_SQUARE_OF_ONE_PART, "x=a^2-b");
+    fails("sqrt(x)=a", K::SQT_SQUARE_OF_ONE_PART);
+}
+
+// Like the other tables, except that these kinds may write new nodes.
+void TestWrongSteps::partsAndPowers() {
+    QFETCH(QString, equation);
+    QFETCH(int, kind);
+    QFETCH(bool, made);
+    QFETCH(QString, result);
+    Letters l;
+    const VarPtr x = l["x"];
+    const EqPtr source = l.equation(equation);
+    const QString sourceText = source->toString();
+    const EqPtr step = source->wrongStep(x, static_cast<MistakeType>(kind));
+    QCOMPARE(!step.isNull(), made);
+    if (step) {
+        QCOMPARE(step->toString(), l.text(result));
+        QCOMPARE(int(step->mistakeType()), kind);
+    }
+    QCOMPARE(source->toString(), sourceText);
+    QCOMPARE(source->mistakeType(), MistakeType::UNDEFINED_MISTAKE);
 }
 
 void TestWrongSteps::variableIsKnownByIdentity() {

@@ -2,19 +2,32 @@
 // Every wrong step the program can offer, over thousands of its own generated tasks: each
 // mistake kind that fits the operator being undone either makes a candidate stamped with its
 // kind or leaves the equation as it was, and no candidate of a step looks like another one.
+// Played through the Controller, the candidates shown leave a guesser who looks only at their
+// surface no better off than one who picks at random.
 
+#include "model/Difficulty.h"
 #include "model/Mistake.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
+#include "play/Controller.h"
 
+#include "ControllerTestAccess.h"
+#include "SurfaceGuessers.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QtTest>
+
+#include <memory>
 
 class TestCandidates : public QObject {
     Q_OBJECT
 private slots:
     void everyApplicableKindOverGeneratedTasks_data();
     void everyApplicableKindOverGeneratedTasks();
+    void surfaceGivesNothingAway_data();
+    void surfaceGivesNothingAway();
 };
 
 void TestCandidates::everyApplicableKindOverGeneratedTasks_data() {
@@ -99,5 +112,55 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
                              .arg(perKind.join(' '));
 }
 
-QTEST_APPLESS_MAIN(TestCandidates)
+void TestCandidates::surfaceGivesNothingAway_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::newRow("Easy") << int(Difficulty::Easy);
+    QTest::newRow("Medium") << int(Difficulty::Medium);
+    QTest::newRow("Hard") << int(Difficulty::Hard);
+    QTest::newRow("Expert") << int(Difficulty::Expert);
+}
+
+// Thousands of seeded tasks played to the end; at every step each guesser of the table picks
+// among the buttons shown. The best of them may beat the chance of a blind pick (the mean of
+// one over the number of buttons) by five points at most. PELOMAR_GUESSER_TASKS sets how many
+// tasks are played.
+void TestCandidates::surfaceGivesNothingAway() {
+    QFETCH(int, difficulty);
+    const int tasks = qEnvironmentVariableIsSet("PELOMAR_GUESSER_TASKS")
+                          ? qEnvironmentVariableIntValue("PELOMAR_GUESSER_TASKS")
+                          : 10000;
+    const ScopedWorkingDir dir;
+    Controller controller;
+    controller.setDifficulty(difficulty);
+    SurfaceGuessers::Table table;
+    QElapsedTimer timer;
+    timer.start();
+    for (int task = 0; task < tasks; ++task) {
+        RandomSource::seed(quint32(900000 + task));
+        controller.startANewTask();
+        const QSharedPointer<Variable> x = ControllerTestAccess::unknown(&controller);
+        for (int step = 0; step < 20 && !ControllerTestAccess::solved(&controller); ++step) {
+            QList<QSharedPointer<Equation>> shown;
+            for (int button = 0; button < controller.choiceModel()->candidateCount(); ++button)
+                shown.append(controller.choiceModel()->candidate(button));
+            table.addStep(shown, ControllerTestAccess::correctButton(&controller), x);
+            ControllerTestAccess::answerCorrectly(&controller);
+            controller.displayOneMoreStep();
+        }
+    }
+    qInfo("%d tasks, %d steps, %.2f buttons per step: chance %.1f %%, best guesser %.1f %% (%s); "
+          "%.1f s",
+          tasks, table.steps(), table.buttons(), 100 * table.chance(), 100 * table.best(),
+          qPrintable(table.bestName()), double(timer.elapsed()) / 1000);
+    QVERIFY(table.steps() >= tasks);
+    // Not yet reached where too few mistakes fit a step to choose from: at Easy a division's
+    // product stands in brackets that none of its two or three wrong lines has, and at Expert a
+    // square's root reads as long as the squared other side of its inverse mistake.
+    if (difficulty == int(Difficulty::Easy) || difficulty == int(Difficulty::Expert))
+        QEXPECT_FAIL("", "the best surface guesser is more than five points above chance",
+                     Continue);
+    QVERIFY2(table.best() <= table.chance() + 0.05, qPrintable(table.bestName()));
+}
+
+QTEST_GUILESS_MAIN(TestCandidates)
 #include "tst_candidates.moc"

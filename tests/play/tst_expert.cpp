@@ -3,6 +3,8 @@
 // step for positive letters, and its wrong candidates do not. The other difficulties draw the
 // same tasks and candidates from a seed as they always did.
 #include "model/Difficulty.h"
+#include "model/EquationText.h"
+#include "model/MistakeTable.h"
 #include "model/Positivity.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
@@ -123,9 +125,10 @@ void TestExpert::cleanup() {
     dir.reset();
 }
 
-// Recorded with the generator as it was before Expert existed: Expert must not have added a
-// single draw to the path of Easy, Medium and Hard. PELOMAR_RECORD_TASKS=path writes the
-// transcript anew.
+// The transcript of seeded play as recorded; PELOMAR_RECORD_TASKS=path writes it anew. At Medium
+// and Hard the equations and their correct steps must be those the generator gave before Easy
+// changed and the candidates were chosen anew (seeded-steps.txt): not one draw may have been
+// added to their path.
 void TestExpert::seededTasksOfTheOtherDifficultiesAreAsBefore() {
     const QStringList lines = transcripts(controller.get());
     const QString record = qEnvironmentVariable("PELOMAR_RECORD_TASKS");
@@ -141,6 +144,16 @@ void TestExpert::seededTasksOfTheOtherDifficultiesAreAsBefore() {
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines.at(i), expected.at(i));
     }
+
+    QFile stepsFile(QFINDTESTDATA("seeded-steps.txt"));
+    QVERIFY(stepsFile.open(QIODevice::ReadOnly));
+    const QStringList before = QString::fromUtf8(stepsFile.readAll()).trimmed().split('\n');
+    QStringList steps;
+    const int mediumStart = int(lines.indexOf(QStringLiteral("difficulty 1")));
+    QVERIFY(mediumStart > 0);
+    for (int i = mediumStart; i < lines.size(); ++i)
+        steps << lines.at(i).section(QStringLiteral(" |"), 0, 0);
+    QCOMPARE(steps, before);
 }
 
 void TestExpert::soundSteps_data() {
@@ -198,126 +211,129 @@ void TestExpert::expertTasksHaveTheirShape() {
     }
 }
 
-// Thousands of seeded Expert tasks, played to the end with correct answers. At random
-// positive values of the other letters the variable's value is computed from the last step;
-// every step of the task must hold with it, and no wrong candidate may hold with it.
+// Thousands of seeded tasks of every difficulty, played to the end with correct answers. At
+// random positive values of the other letters the variable's value is computed from the last
+// step; every step of the task must hold with it, and no wrong candidate may hold with it. No
+// candidate reads like another of its step or has the variable on another side than the correct
+// one, a square or root step offers three buttons at least, and every mistake kind is offered.
 void TestExpert::expertTasksKeepTheirSolutionAtEveryStep() {
     constexpr int kTasks = kExpertTasks;
     constexpr int kSamples = 6;
-    controller->setDifficulty(static_cast<int>(Difficulty::Expert));
     std::mt19937 random(2027);
     std::uniform_real_distribution<double> logValue(-1.0, 1.5);
-    int steps = 0;
-    int squareOrRootSteps = 0;
-    int squareOrRootOnTheRight = 0;
-    int candidates = 0;
-    int lookAlikes = 0;
-    int keptByWrong = 0;
-    int samplesUsed = 0;
-    int tasksWithoutPositiveSolution = 0;
     QSet<int> kinds;
-    for (int task = 0; task < kTasks; ++task) {
-        RandomSource::seed(quint32(kFirstExpertSeed + task));
-        controller->startANewTask();
-        const EqPtr first = Access::steps(controller.get()).first();
-        const QSharedPointer<Variable> x = Access::unknown(controller.get());
-        const QString where = QString::number(task) + QStringLiteral(": ") + first->toString();
+    for (int difficulty = 0; difficulty <= int(Difficulty::Expert); ++difficulty) {
+        controller->setDifficulty(difficulty);
+        int steps = 0;
+        int squareOrRootSteps = 0;
+        int candidates = 0;
+        int lookAlikes = 0;
+        int otherSide = 0;
+        int keptByWrong = 0;
+        int tasksWithoutPositiveSolution = 0;
+        for (int task = 0; task < kTasks; ++task) {
+            RandomSource::seed(quint32(kFirstExpertSeed + task));
+            controller->startANewTask();
+            const EqPtr first = Access::steps(controller.get()).first();
+            const QSharedPointer<Variable> x = Access::unknown(controller.get());
+            const QString where = QString::number(task) + QStringLiteral(": ") + first->toString();
 
-        // The wrong candidates of every step, built again from the kinds the buttons hold.
-        QList<EqPtr> wrong;
-        for (int step = 0; step < 20 && !Access::solved(controller.get()); ++step) {
-            const EqPtr current = Access::steps(controller.get()).last();
-            const QHash<int, int> &byButton = Access::mistakes(controller.get());
-            QStringList texts;
-            bool squareOrRoot = false;
-            const QSharedPointer<Expression> side =
-                containsVariable(current->left(), x) ? current->left() : current->right();
-            if (const auto op = side.dynamicCast<Operator>())
-                squareOrRoot = op->type() == OperatorType::SQU || op->type() == OperatorType::SQT;
-            // The hint names the operation this step undoes.
-            const QSharedPointer<SolveStrategy> hint = controller->currentSolveStrategy();
-            QVERIFY2(hint && hint->variable() == x, qPrintable(where));
-            SolveStrategy expected;
-            expected.setSolveTypeFromOperator(side.staticCast<Operator>()->type());
-            QVERIFY2(hint->solveType() == expected.solveType(), qPrintable(where));
-            for (int button = 0; button < byButton.size(); ++button) {
-                const auto kind = static_cast<MistakeType>(byButton.value(button));
-                EqPtr candidate = current->clone();
-                if (kind == MistakeType::UNDEFINED_MISTAKE) {
-                    QVERIFY2(button == Access::correctButton(controller.get()), qPrintable(where));
-                    QVERIFY(!candidate->solve(x).isNull());
-                } else {
-                    QVERIFY2(candidate->solveWrong(x, kind), qPrintable(where));
-                    wrong.append(candidate);
-                    kinds.insert(int(kind));
+            QList<EqPtr> wrong;
+            for (int step = 0; step < 20 && !Access::solved(controller.get()); ++step) {
+                const EqPtr current = Access::steps(controller.get()).last();
+                const ChoiceModel *choices = controller->choiceModel();
+                const QSharedPointer<Expression> side =
+                    containsVariable(current->left(), x) ? current->left() : current->right();
+                const auto op = side.dynamicCast<Operator>();
+                QVERIFY2(op, qPrintable(where));
+                // The hint names the operation this step undoes.
+                const QSharedPointer<SolveStrategy> hint = controller->currentSolveStrategy();
+                QVERIFY2(hint && hint->variable() == x, qPrintable(where));
+                SolveStrategy expected;
+                expected.setSolveTypeFromOperator(op->type());
+                QVERIFY2(hint->solveType() == expected.solveType(), qPrintable(where));
+
+                const EqPtr correct = choices->candidate(Access::correctButton(controller.get()));
+                QVERIFY2(correct && correct->mistakeType() == MistakeType::UNDEFINED_MISTAKE,
+                         qPrintable(where));
+                QSet<QString> texts;
+                for (int button = 0; button < choices->candidateCount(); ++button) {
+                    const EqPtr candidate = choices->candidate(button);
+                    if (button != Access::correctButton(controller.get())) {
+                        const auto kind = candidate->mistakeType();
+                        QVERIFY2(Mistake::appliesTo(kind, op->type()), qPrintable(where));
+                        wrong.append(candidate);
+                        kinds.insert(int(kind));
+                    }
+                    texts.insert(EquationText::display(*candidate));
+                    if (containsVariable(candidate->left(), x) !=
+                            containsVariable(correct->left(), x) ||
+                        containsVariable(candidate->right(), x) !=
+                            containsVariable(correct->right(), x))
+                        ++otherSide;
                 }
-                texts << candidate->toString();
+                if (op->type() == OperatorType::SQU || op->type() == OperatorType::SQT) {
+                    ++squareOrRootSteps;
+                    QVERIFY2(choices->candidateCount() >= 3,
+                             qPrintable(where + QStringLiteral(" at ") + current->toString()));
+                }
+                candidates += choices->candidateCount();
+                lookAlikes += choices->candidateCount() - texts.size();
+                Access::answerCorrectly(controller.get());
+                controller->displayOneMoreStep();
+                ++steps;
             }
-            // A square or root has one mistake kind of its own: it is always offered.
-            if (squareOrRoot) {
-                ++squareOrRootSteps;
-                squareOrRootOnTheRight += side == current->right() ? 1 : 0;
-                QVERIFY2(byButton.size() == 2, qPrintable(where));
-            }
-            candidates += texts.size();
-            lookAlikes += texts.size() - QSet<QString>(texts.begin(), texts.end()).size();
-            Access::answerCorrectly(controller.get());
-            controller->displayOneMoreStep();
-            ++steps;
-        }
-        QVERIFY2(Access::solved(controller.get()), qPrintable(where));
+            QVERIFY2(Access::solved(controller.get()), qPrintable(where));
 
-        const QList<EqPtr> &chain = Access::steps(controller.get());
-        const EqPtr last = chain.last();
-        const QSharedPointer<Expression> solution =
-            isSameVariable(last->left().data(), x) ? last->right() : last->left();
-        QVector<int> wrongHeld(wrong.size(), 0);
-        int valid = 0;
-        for (int sample = 0; sample < kSamples; ++sample) {
-            Values values;
-            for (const auto *leaf :
-                 TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
-                if (isVariable(leaf) && leaf != x.data())
-                    values.insert(leaf, std::exp(logValue(random)));
-            const double xValue = TreeBuilder::evaluate(solution, values);
-            // Letters are positive: values without a positive solution say nothing.
-            if (!(std::isfinite(xValue) && xValue > 0))
-                continue;
-            values.insert(x.data(), xValue);
-            ++valid;
-            for (const EqPtr &step : chain)
-                QVERIFY2(holds(step, values),
-                         qPrintable(where + QStringLiteral(" at ") + step->toString()));
-            for (int i = 0; i < wrong.size(); ++i)
-                wrongHeld[i] += holds(wrong.at(i), values) ? 1 : 0;
-        }
-        samplesUsed += valid;
-        if (valid == 0) {
-            ++tasksWithoutPositiveSolution;
-            continue;
-        }
-        for (int i = 0; i < wrong.size(); ++i)
-            if (wrongHeld.at(i) == valid) {
-                ++keptByWrong;
-                qWarning("a wrong candidate keeps the solution: %s (task %s)",
-                         qPrintable(wrong.at(i)->toString()), qPrintable(where));
+            const QList<EqPtr> &chain = Access::steps(controller.get());
+            const EqPtr last = chain.last();
+            const QSharedPointer<Expression> solution =
+                isSameVariable(last->left().data(), x) ? last->right() : last->left();
+            QVector<int> wrongHeld(wrong.size(), 0);
+            int valid = 0;
+            for (int sample = 0; sample < kSamples; ++sample) {
+                Values values;
+                for (const auto *leaf :
+                     TreeBuilder::leafNodes(first->left()) + TreeBuilder::leafNodes(first->right()))
+                    if (isVariable(leaf) && leaf != x.data())
+                        values.insert(leaf, std::exp(logValue(random)));
+                const double xValue = TreeBuilder::evaluate(solution, values);
+                // Letters are positive: values without a positive solution say nothing.
+                if (!(std::isfinite(xValue) && xValue > 0))
+                    continue;
+                values.insert(x.data(), xValue);
+                ++valid;
+                for (const EqPtr &step : chain)
+                    QVERIFY2(holds(step, values),
+                             qPrintable(where + QStringLiteral(" at ") + step->toString()));
+                for (int i = 0; i < wrong.size(); ++i)
+                    wrongHeld[i] += holds(wrong.at(i), values) ? 1 : 0;
             }
+            if (valid == 0) {
+                ++tasksWithoutPositiveSolution;
+                continue;
+            }
+            for (int i = 0; i < wrong.size(); ++i)
+                if (wrongHeld.at(i) == valid) {
+                    ++keptByWrong;
+                    qWarning("a wrong candidate keeps the solution: %s (task %s)",
+                             qPrintable(wrong.at(i)->toString()), qPrintable(where));
+                }
+        }
+        qInfo("difficulty %d: %d tasks, %d steps (%d undo a square or root), %d candidates, %d "
+              "that read like another of their step, %d with the variable elsewhere, %d tasks "
+              "without a positive solution, %d wrong candidates that keep the solution",
+              difficulty, kTasks, steps, squareOrRootSteps, candidates, lookAlikes, otherSide,
+              tasksWithoutPositiveSolution, keptByWrong);
+        QCOMPARE(keptByWrong, 0);
+        QCOMPARE(lookAlikes, 0);
+        QCOMPARE(otherSide, 0);
+        // Most tasks have positive solutions to check with.
+        QVERIFY(tasksWithoutPositiveSolution * 10 < kTasks);
     }
-    qInfo("%d Expert tasks, %d steps (%d undo a square or root, %d of them on the right side), "
-          "%d candidates, %d that print like another of their step, %d samples with a positive "
-          "solution, %d tasks without one, %d wrong candidates that keep the solution",
-          kTasks, steps, squareOrRootSteps, squareOrRootOnTheRight, candidates, lookAlikes,
-          samplesUsed, tasksWithoutPositiveSolution, keptByWrong);
-    QCOMPARE(keptByWrong, 0);
-    QVERIFY2(lookAlikes * 100 <= candidates, "more than one candidate in a hundred looks alike");
-    // Most tasks have positive solutions to check with.
-    QVERIFY(tasksWithoutPositiveSolution * 10 < kTasks);
-    // Every kind of mistake that can apply occurs, the square's and the root's among them.
-    // The variable in a subtrahend (kind 7) cannot: undoing that subtraction always leaves a
-    // difference on the other side, of which a later step would take the root or which it
-    // would square.
-    for (int kind = 1; kind <= 20; ++kind)
-        QVERIFY2(kinds.contains(kind) == (kind != 7), qPrintable(QString::number(kind)));
+    // Every kind of mistake is offered somewhere.
+    for (const MistakeTable::Row &row : MistakeTable::kRows)
+        QVERIFY2(kinds.contains(int(row.type)), row.name);
 }
 
 // How fast the rejection of unsound shapes leaves the generator: printed, not judged.

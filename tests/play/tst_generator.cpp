@@ -172,6 +172,9 @@ private slots:
     void everyDrawComesFromTheGivenSource();
     void chooserPicksAmongSuccessiveTasks_data();
     void chooserPicksAmongSuccessiveTasks();
+    void easyTasksHaveTheirShapes_data();
+    void easyTasksHaveTheirShapes();
+    void easyVariesAndNoTaskComesAgainSoon();
 
 private:
     // Draws from the process-wide source, as the program's does.
@@ -182,11 +185,8 @@ void TestGenerator::difficultyChoosesTheDepths_data() {
     QTest::addColumn<int>("difficulty");
     QTest::addColumn<int>("leftDepth");
     QTest::addColumn<int>("rightDepth");
-    QTest::newRow("Easy") << 0 << 1 << 1;
     QTest::newRow("Medium") << 1 << 2 << 1;
     QTest::newRow("Hard") << 2 << 2 << 2;
-    QTest::newRow("4 as Easy") << 4 << 1 << 1;
-    QTest::newRow("-1 as Easy") << -1 << 1 << 1;
 }
 
 void TestGenerator::difficultyChoosesTheDepths() {
@@ -202,7 +202,7 @@ void TestGenerator::difficultyChoosesTheDepths() {
         QVERIFY2(broken.isEmpty(), qPrintable(describe(eq) + QStringLiteral(": ") + broken));
         letterCounts.insert(analyse(eq->left()).leaves.size() + analyse(eq->right()).leaves.size());
     }
-    // Easy always has four letters; Medium five or six; Hard six to eight.
+    // Medium has five or six letters, Hard six to eight.
     QSet<int> expected;
     for (int l : leafCountsFor(leftDepth)) {
         for (int r : leafCountsFor(rightDepth)) {
@@ -466,8 +466,14 @@ void TestGenerator::everyDrawComesFromTheGivenSource_data() {
     QTest::addColumn<QString>("unknown");
     // Operators by position among the choices (ADD, SUB, MUL, DIV, less the parent's).
     // Left MUL, right SUB, then k = 5 % 3.
-    QTest::newRow("Easy") << 0 << QVector<int>{2, 1, 5} << "(a*b)=(c-d)"
-                          << "c";
+    // Easy: shape 0, one operation a side; alphabet a; left MUL, right SUB; k = 5 % 4.
+    QTest::newRow("Easy") << 0 << QVector<int>{0, 0, 2, 1, 5} << "(a*b)=(c-d)"
+                          << "b";
+    // Shape 3, two operations on one side, the inner one first; alphabet p; the right side
+    // (odd); outer ADD, inner MUL (at 1 of SUB, MUL, DIV); the letters q, r, s, k = 2.
+    QTest::newRow("Easy, two operations on the right")
+        << 0 << QVector<int>{3, 1, 1, 0, 1, 2} << "p=((q*r)+s)"
+        << "s";
     // Left DIV; e even, f odd: a subtree then a leaf; the subtree ADD (first but DIV); right
     // SUB; k = 0.
     QTest::newRow("Medium") << 1 << QVector<int>{3, 0, 1, 0, 1, 0} << "((a+b)/c)=(d-e)"
@@ -539,6 +545,74 @@ void TestGenerator::chooserPicksAmongSuccessiveTasks() {
     QCOMPARE(chooser.nextDrawAtChoice, nextAfterThem);
     QCOMPARE(task.equation, shown.at(given).equation);
     QCOMPARE(task.unknown, shown.at(given).unknown);
+}
+
+void TestGenerator::easyTasksHaveTheirShapes_data() {
+    QTest::addColumn<int>("difficulty");
+    QTest::newRow("Easy") << 0;
+    QTest::newRow("4 as Easy") << 4;
+    QTest::newRow("-1 as Easy") << -1;
+}
+
+// One or two operations over three or four letters in a row of one alphabet, the variable once,
+// never alone on its side; every shape, on either side, turns up.
+void TestGenerator::easyTasksHaveTheirShapes() {
+    QFETCH(int, difficulty);
+    QSet<QString> shapes;
+    QSet<QString> firstLetters;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        RandomSource::seed(seed);
+        const Task task = generator.generate(static_cast<Difficulty>(difficulty));
+        const QSharedPointer<Equation> eq = task.equation;
+        const QString where = describe(eq);
+        QCOMPARE(eq->relation(), Equation::RelationType::EQUAL);
+        const Side left = analyse(eq->left());
+        const Side right = analyse(eq->right());
+        QVERIFY2(left.onlyLettersAndBasicOperators && right.onlyLettersAndBasicOperators,
+                 qPrintable(where));
+        QVERIFY2(left.everyOperatorDiffersFromItsParent && right.everyOperatorDiffersFromItsParent,
+                 qPrintable(where));
+        const int operations = left.leaves.size() + right.leaves.size() - 2;
+        QVERIFY2(operations == 1 || operations == 2, qPrintable(where));
+        const QVector<QSharedPointer<Variable>> leaves = left.leaves + right.leaves;
+        const QChar first = leaves.first()->name().at(0);
+        for (int i = 0; i < leaves.size(); ++i)
+            QVERIFY2(leaves.at(i)->name() == QString(QChar(first.unicode() + i)),
+                     qPrintable(where));
+        QCOMPARE(std::count(leaves.begin(), leaves.end(), task.unknown), 1);
+        const bool unknownLeft = left.leaves.contains(task.unknown);
+        QVERIFY2((unknownLeft ? left : right).depth >= 1, qPrintable(where));
+        firstLetters.insert(first);
+        shapes.insert(QStringLiteral("%1/%2 %3")
+                          .arg(left.depth)
+                          .arg(right.depth)
+                          .arg(unknownLeft ? "left" : "right"));
+    }
+    QCOMPARE(firstLetters, (QSet<QString>{"a", "p", "u"}));
+    QCOMPARE(shapes, (QSet<QString>{"1/1 left", "1/1 right", "1/0 left", "0/1 right", "2/0 left",
+                                    "0/2 right"}));
+}
+
+// A hundred Easy tasks in one window show at least sixty equations, and none of the last fifty
+// of a difficulty comes again.
+void TestGenerator::easyVariesAndNoTaskComesAgainSoon() {
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium}) {
+        RecentTasks recent;
+        RandomSource::seed(2026);
+        QStringList given;
+        QSet<QString> equations;
+        for (int i = 0; i < 100; ++i) {
+            const Task task = generator.generateFresh(difficulty, recent);
+            const QString text = describe(task.equation) + QLatin1Char(' ') + task.unknown->name();
+            QVERIFY2(!given.mid(std::max(0, int(given.size()) - RecentTasks::kRemembered))
+                          .contains(text),
+                     qPrintable(text));
+            given << text;
+            equations.insert(describe(task.equation));
+        }
+        if (difficulty == Difficulty::Easy)
+            QVERIFY2(equations.size() >= 60, qPrintable(QString::number(equations.size())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGenerator)

@@ -2,6 +2,7 @@
 // The task and step cycle without a window: the Controller's slots, and what its models then
 // hold for the window to show.
 #include "model/Equation.h"
+#include "model/MistakeTable.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 
@@ -150,7 +151,7 @@ void TestTaskCycle::candidatesOfAStep() {
             if (i == correct) {
                 QCOMPARE(mistakes.value(i), 0);
             } else {
-                QVERIFY(mistakes.value(i) >= 1 && mistakes.value(i) <= 20);
+                QVERIFY(MistakeTable::find(static_cast<MistakeType>(mistakes.value(i))));
                 QVERIFY(!c->mistakeInfoContent(i).isEmpty());
             }
         }

@@ -6,6 +6,7 @@
 
 #include "explain/MistakePool.h"
 #include "model/Difficulty.h"
+#include "model/MistakeTable.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
 #include "play/Controller.h"
@@ -228,16 +229,16 @@ void TestWeakSpots::stepsOfATask_data() {
     // inside a sum, of the remaining divisor, and of a difference inside a quotient or product.
     QTest::newRow("a + b = c for a")
         << equation(op(T::ADD, letter("a"), letter("b")), letter("c")) << "a"
-        << "ADD:1+9";
+        << "ADD:1+9+24";
     QTest::newRow("a * b + c = d for a")
         << equation(op(T::ADD, op(T::MUL, letter("a"), letter("b")), letter("c")), letter("d"))
         << "a"
-        << "ADD:1+9+13,MUL:2+10";
+        << "ADD:1+9+13+24,MUL:2+10+21+22";
     // The divisor is multiplied over first, then it stands as a factor.
     QTest::newRow("c = a / (b - d) for b, in the divisor")
         << equation(letter("c"), op(T::DIV, letter("a"), op(T::SUB, letter("b"), letter("d"))))
         << "b"
-        << "DIV:4+8+12+20,MUL:2+10+19,SUB:3+11";
+        << "DIV:4+8+12+20,MUL:2+10+19+21,SUB:3+11";
     QTest::newRow("already solved")
         << equation(letter("a"), op(T::ADD, letter("b"), letter("c"))) << "a"
         << "";
@@ -380,8 +381,8 @@ void TestWeakSpots::mistakeWeights() {
     QFETCH(QList<int>, recent);
     QFETCH(QList<int>, expected);
     const QVector<int> weights = WeakSpotPractice::mistakeWeights(mistakeCounts(recent));
-    QCOMPARE(weights.size(), 21);
-    for (int kind = 1; kind <= 20; ++kind) {
+    QCOMPARE(weights.size(), MistakeTable::kLargestValue + 1);
+    for (int kind = 1; kind <= MistakeTable::kLargestValue; ++kind) {
         const int position = expected.indexOf(kind);
         const int weight = position >= 0 && position % 2 == 0 ? expected.at(position + 1) : 100;
         QCOMPARE(weights.at(kind), weight);
@@ -394,16 +395,17 @@ void TestWeakSpots::weightedDraw_data() {
     QTest::addColumn<QList<int>>("kinds");   // the kinds that fit, and their expected shares
     QTest::addColumn<QList<double>>("shares");
     QTest::newRow("division, its plain inverse four times")
-        << int(OperatorType::DIV) << QList<int>{4, 400, 2, 400} << QList<int>{4, 8, 12, 18, 20}
-        << QList<double>{0.5, 0.125, 0.125, 0.125, 0.125};
+        << int(OperatorType::DIV) << QList<int>{4, 400, 2, 400} << QList<int>{4, 8, 12, 18, 20, 23}
+        << QList<double>{0.4444, 0.1111, 0.1111, 0.1111, 0.1111, 0.1111};
     QTest::newRow("addition, alike")
-        << int(OperatorType::ADD) << QList<int>{} << QList<int>{1, 9, 13, 15}
-        << QList<double>{0.25, 0.25, 0.25, 0.25};
+        << int(OperatorType::ADD) << QList<int>{} << QList<int>{1, 9, 13, 15, 24}
+        << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
     QTest::newRow("addition, two favoured")
-        << int(OperatorType::ADD) << QList<int>{9, 325, 15, 175} << QList<int>{1, 9, 13, 15}
-        << QList<double>{0.1429, 0.4643, 0.1429, 0.25};
-    QTest::newRow("square root, its one kind")
-        << int(OperatorType::SQT) << QList<int>{6, 400} << QList<int>{6} << QList<double>{1.0};
+        << int(OperatorType::ADD) << QList<int>{9, 325, 15, 175} << QList<int>{1, 9, 13, 15, 24}
+        << QList<double>{0.125, 0.40625, 0.125, 0.21875, 0.125};
+    QTest::newRow("square root, its inverse favoured")
+        << int(OperatorType::SQT) << QList<int>{6, 400} << QList<int>{6, 26, 28, 30}
+        << QList<double>{0.5714, 0.1429, 0.1429, 0.1429};
 }
 
 void TestWeakSpots::weightedDraw() {
@@ -411,7 +413,7 @@ void TestWeakSpots::weightedDraw() {
     QFETCH(QList<int>, weights);
     QFETCH(QList<int>, kinds);
     QFETCH(QList<double>, shares);
-    QVector<int> table(21, 100);
+    QVector<int> table(MistakeTable::kLargestValue + 1, 100);
     for (int i = 0; i + 1 < weights.size(); i += 2) {
         table[weights.at(i)] = weights.at(i + 1);
     }
@@ -437,12 +439,15 @@ void TestWeakSpots::weightedDrawTakesOutOnlyWhatItDraws() {
     pool.fill();
     const QVector<int> weights = WeakSpotPractice::mistakeWeights({{MistakeType::DIV_INVERSE, 3}});
     QSet<int> drawn;
-    for (int n = 0; n < 5; ++n) {
+    const int divisionKinds = int(std::count_if(
+        std::begin(MistakeTable::kRows), std::end(MistakeTable::kRows),
+        [](const MistakeTable::Row &row) { return row.appliesTo == OperatorType::DIV; }));
+    for (int n = 0; n < divisionKinds; ++n) {
         const MistakeType kind = pool.drawWeighted(OperatorType::DIV, weights);
         QVERIFY(Mistake::appliesTo(kind, OperatorType::DIV));
         QVERIFY(!drawn.contains(int(kind)));
         drawn.insert(int(kind));
-        QCOMPARE(pool.entries().size(), 200 - 10 * n - 1);
+        QCOMPARE(pool.entries().size(), 10 * MistakeTable::kCount - 10 * n - 1);
         pool.removeType(kind);
     }
     // Every division kind is used up: nothing fits, and the random source is left alone.
@@ -451,7 +456,7 @@ void TestWeakSpots::weightedDrawTakesOutOnlyWhatItDraws() {
     RandomSource::seed(7);
     QCOMPARE(pool.drawWeighted(OperatorType::DIV, weights), MistakeType::UNDEFINED_MISTAKE);
     QCOMPARE(pool.drawWeighted(OperatorType::UNDEFINED, weights), MistakeType::UNDEFINED_MISTAKE);
-    QCOMPARE(pool.entries().size(), 150);
+    QCOMPARE(pool.entries().size(), 10 * (MistakeTable::kCount - divisionKinds));
     QCOMPARE(RandomSource::next(), next);
 }
 
@@ -474,7 +479,7 @@ void TestWeakSpots::chooserReadsTheHistoryAndChoosesByTheSteps() {
     const WeakSpotChooser chooser(answers.database(), QDateTime::currentDateTimeUtc());
     QCOMPARE(chooser.candidateCount(), WeakSpotPractice::kCandidateTasks);
     const QVector<int> weights = chooser.mistakeWeights();
-    QCOMPARE(weights.size(), 21);
+    QCOMPARE(weights.size(), MistakeTable::kLargestValue + 1);
     QCOMPARE(weights.at(int(MistakeType::SUB_INVERSE)), 400);
     QCOMPARE(weights.at(int(MistakeType::DIV_INVERSE)), 100);
 

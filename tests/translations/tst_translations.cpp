@@ -247,7 +247,7 @@ void TestTranslations::everyMessageIsTranslated() {
             ++explanations;
     }
     // Hints, explanations and the note on positive squares.
-    QCOMPARE(explanations, 57);
+    QCOMPARE(explanations, 80);
 }
 
 void TestTranslations::composedTextsKeepTheVariable_data() {
