@@ -26,7 +26,7 @@ Button {
 
     // Room around the formula and the circle.
     readonly property real formulaMarginX: 12
-    readonly property real formulaMarginY: 8
+    readonly property real formulaMarginY: 6
     readonly property real circleSize: 40
     // What the button needs beside its formula.
     readonly property real chromeWidth: 2 * formulaMarginX + circleSize + 10

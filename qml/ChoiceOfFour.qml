@@ -6,8 +6,9 @@ import Pelomar 1.0
 // The four answer buttons "A" to "D", one for each row of the Controller's choices: each
 // shows its candidate and its mark, and reports a click to the Controller. All candidates of
 // a step are drawn at one size, so that they can be compared: the largest at which the widest
-// fits `availableWidth` (no smaller than 60 %) and at most `scaleLimit`; all buttons are as
-// wide as the widest and as high as the tallest.
+// fits `availableWidth` (no smaller than 60 %) and at most `scaleLimit`. The buttons are as
+// wide as the widest, each as high as its own candidate, so that a tall candidate does not
+// push the others out of sight.
 Column {
     id: choiceColumn
     objectName: "choiceOfFour"
@@ -16,7 +17,7 @@ Column {
     // buttons at their old places, so the height is the one the column lays out.
     width: childrenRect.width
     height: implicitHeight
-    spacing: 10
+    spacing: 8
 
     // A step is open: there are candidates to choose from.
     readonly property bool isActive: Controller.choices.candidateCount > 0
@@ -41,7 +42,6 @@ Column {
     // Common width of all four buttons, so that the column stays a tidy block. The count is
     // read so that the sizes are taken again once the buttons exist.
     readonly property real commonWidth: largest("implicitWidth", answerButtons.count)
-    readonly property real commonHeight: largest("implicitHeight", answerButtons.count)
 
     signal equationInfoClicked(var n)
     signal interaction()
@@ -58,20 +58,18 @@ Column {
         return found
     }
 
-    // The height the shown buttons take with their candidates at `scale`, spacing included:
-    // all as high as the tallest.
+    // The height the shown buttons take with their candidates at `scale`, spacing included.
     function heightAt(scale) {
-        var tallest = 0
+        var total = 0
         var shown = 0
         for (var i = 0; i < answerButtons.count; ++i) {
             var button = answerButtons.itemAt(i)
             if (!button || !button.offered)
                 continue
-            tallest = Math.max(tallest, Math.max(button.naturalHeight * scale, button.circleSize)
-                                        + 2 * button.formulaMarginY)
+            total += Math.max(button.naturalHeight * scale, button.circleSize) + 2 * button.formulaMarginY
             ++shown
         }
-        return shown * tallest + Math.max(0, shown - 1) * spacing
+        return total + Math.max(0, shown - 1) * spacing
     }
 
     // A click on an unmarked button answers; on a button marked wrong it asks for the
@@ -112,7 +110,7 @@ Column {
             renderScale: choiceColumn.renderScale
             x: choiceColumn.buttonSpaceLeft
             width: choiceColumn.commonWidth
-            height: offered ? choiceColumn.commonHeight : 0
+            height: offered ? implicitHeight : 0
             onClicked: choiceColumn.choose(index)
             // Every new set of candidates has one on the first button.
             onEquationChanged: {

@@ -35,7 +35,10 @@ ScrollView {
         var newest = stepRepeater.count > 0 ? stepRepeater.itemAt(stepRepeater.count - 1) : null
         if (!newest || !choiceOfFour.isActive)
             return 1
-        var fixed = stepRepeaterRect.innerSpaceHeight + stepsColumn.spacing + 4
+        // Above the newest row at most the room above the first one; below it the rest of
+        // the rows' frame and the space before the buttons; a little to spare.
+        var fixed = spacer.height + stepRows.spacing + stepRepeaterRect.innerSpaceHeight
+                    - spacer.height + stepsColumn.spacing + 4
         for (var scale = 1; scale > 0.6; scale -= 0.02) {
             var rowHeight = Math.max(newest.naturalHeight * scale, newest.bubbleHeight)
             if (fixed + rowHeight + choiceOfFour.heightAt(scale) <= roomHeight)
@@ -108,6 +111,7 @@ ScrollView {
             }
 
             Column {
+                id: stepRows
                 spacing: 14
 
                 Rectangle {

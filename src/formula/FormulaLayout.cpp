@@ -147,7 +147,7 @@ FormulaBox brackets(FormulaBox content, int level, const QColor &colour) {
     const qreal half =
         qMax(qMax(-content.rect.top(), content.rect.bottom()) + kBracketClearance * m.em(),
              kBracketMinimumHalf * m.em());
-    const qreal width = 0.22 * m.em() + 0.06 * 2 * half;
+    const qreal width = 0.22 * m.em() + 0.04 * 2 * half;
     const qreal inner = 0.04 * m.em();
     content.translate(width + inner - content.rect.left(), 0);
     FormulaBox box;

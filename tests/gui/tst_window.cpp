@@ -392,7 +392,6 @@ void tst_Window::candidatesShowAndHide() {
     qreal widestImplicit = 0;
     for (int i = 0; i < 4; ++i)
         widestImplicit = qMax(widestImplicit, button(i)->implicitWidth());
-    const qreal commonHeight = button(0)->height();
     for (int i = 0; i < 4; ++i) {
         QQuickItem *answer = button(i);
         QCOMPARE(answer->isVisible(), i < count);
@@ -401,8 +400,8 @@ void tst_Window::candidatesShowAndHide() {
             // As high as its formula with a margin, and never lower than its circle.
             QQuickItem *formula = answer->findChild<QQuickItem *>(QStringLiteral("formula"));
             QVERIFY(formula && formula->height() > 10);
-            QVERIFY(answer->height() >= formula->height() + 16);
-            QCOMPARE(answer->height(), commonHeight);
+            QVERIFY(answer->height() >= formula->height() + 12);
+            QCOMPARE(answer->height(), answer->implicitHeight());
             QVERIFY(answer->width() < longWidth);
         } else {
             QCOMPARE(answer->height(), 0.0);

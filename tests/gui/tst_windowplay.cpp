@@ -195,7 +195,7 @@ void tst_WindowPlay::firstTaskIsShown() {
     for (int i = 0; i < 4; ++i) {
         if (button(i)->isVisible()) {
             ++shown;
-            QCOMPARE(button(i)->height(), button(0)->height());
+            QCOMPARE(button(i)->height(), button(i)->implicitHeight());
             QCOMPARE(button(i)->width(), button(0)->width());
         }
     }
