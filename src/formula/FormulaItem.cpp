@@ -9,9 +9,14 @@
 #include "model/Constant.h"
 #include "model/Operator.h"
 
+#include <QImage>
 #include <QMetaType>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 #include <QtQml>
+
+#include <cmath>
 
 namespace {
 // Room around the formula for the soft edges of its strokes, in formula units.
@@ -47,9 +52,8 @@ void scaleBox(FormulaBox &box, qreal scale, qreal offset) {
 }
 } // namespace
 
-FormulaItem::FormulaItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent), m_highlightColor(Qt::red) {
-    setAntialiasing(true);
+FormulaItem::FormulaItem(QQuickItem *parent) : QQuickItem(parent), m_highlightColor(Qt::red) {
+    setFlag(ItemHasContents);
 }
 
 FormulaItem::~FormulaItem() = default;
@@ -121,7 +125,7 @@ void FormulaItem::setFitScale(qreal value) {
         return;
     m_fitScale = value;
     takeSize();
-    update();
+    repaint();
     emit fitScaleChanged();
 }
 
@@ -129,8 +133,7 @@ void FormulaItem::setRenderScale(qreal value) {
     if (!(value > 0) || qFuzzyCompare(value, m_renderScale))
         return;
     m_renderScale = value;
-    takeTextureSize();
-    update();
+    repaint();
     emit renderScaleChanged();
 }
 
@@ -151,7 +154,7 @@ FormulaBox FormulaItem::layoutInItem() const {
 }
 
 void FormulaItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     relayout();
 }
 
@@ -172,7 +175,7 @@ void FormulaItem::relayout() {
         emit naturalSizeChanged();
     }
     takeSize();
-    update();
+    repaint();
 }
 
 void FormulaItem::takeSize() {
@@ -186,22 +189,49 @@ void FormulaItem::takeSize() {
 }
 
 void FormulaItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) {
-    QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        takeTextureSize();
+        repaint();
 }
 
-// Painted at the size shown; the painter is scaled from the item's size to the texture's.
-void FormulaItem::takeTextureSize() {
-    const QSize shown = (size() * m_renderScale).toSize().expandedTo(QSize(1, 1));
-    setTextureSize(shown);
+void FormulaItem::repaint() {
+    m_dirty = true;
+    update();
 }
 
-void FormulaItem::paint(QPainter *painter) {
-    if (!m_hasFormula)
-        return;
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter->scale(m_fitScale, m_fitScale);
-    painter->translate(kMargin, kMargin);
-    paintFormula(*painter, m_box);
+// On the render thread while the GUI thread waits: the layout is not changing meanwhile.
+QSGNode *FormulaItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
+    auto *node = static_cast<QSGSimpleTextureNode *>(old);
+    const QRectF shown(0, 0, width(), height());
+    if (!m_hasFormula || shown.isEmpty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        // As many pixels as the formula covers on the screen.
+        const qreal pixels = window()->effectiveDevicePixelRatio() * m_renderScale;
+        const QSize size(int(std::ceil(shown.width() * pixels)),
+                         int(std::ceil(shown.height() * pixels)));
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.scale(size.width() / shown.width(), size.height() / shown.height());
+            painter.scale(m_fitScale, m_fitScale);
+            painter.translate(kMargin, kMargin);
+            paintFormula(painter, m_box);
+        }
+        node->setTexture(
+            window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+        m_dirty = false;
+    }
+    node->setRect(shown);
+    return node;
 }

@@ -7,7 +7,7 @@
 #include "model/Variable.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QSharedPointer>
 #include <QVariant>
 
@@ -16,14 +16,15 @@
 // `equation`; the item lays the formula out in C++ (FormulaLayout) and takes its real size as
 // its implicit size, so whatever holds it can be exactly as large as the formula.
 //
-// Drawn with QPainter into one texture per formula (a QQuickPaintedItem): glyphs reach the
-// scene graph only through textures in the public API, so the texts need one anyway, and
-// painting the few bars, brackets and root signs into the same texture keeps a formula one
-// node with one upload instead of dozens of items or geometry nodes. It is painted anew only
-// when a property changes.
+// Drawn with QPainter into one image per formula, uploaded as the texture of one scene-graph
+// node: glyphs reach the scene graph only through textures in the public API, so the texts
+// need one anyway, and painting the few bars, brackets and root signs into the same image
+// keeps a formula one node with one upload instead of dozens of items or geometry nodes. The
+// image is dropped once uploaded (a QQuickPaintedItem would keep a copy of every formula in
+// memory), and painted anew only when a property or the size shown changes.
 //
 // QML: `import Pelomar 1.0` and `FormulaItem { equation: model.equation; variable: ... }`.
-class FormulaItem : public QQuickPaintedItem {
+class FormulaItem : public QQuickItem {
     Q_OBJECT
     // A QSharedPointer<Equation> in a QVariant, as the play models hand it out; anything else
     // (undefined, null) draws nothing and gives an implicit size of 0 x 0.
@@ -80,8 +81,6 @@ public:
     // there is nothing to draw. For tests and tools that check the geometry.
     FormulaBox layoutInItem() const;
 
-    void paint(QPainter *painter) override;
-
 signals:
     void equationChanged();
     void variableChanged();
@@ -95,13 +94,14 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
 
 private:
     // Lays the formula out anew at once, so that the item has its implicit size when the
     // setter returns, and asks for a new painting.
     void relayout();
     void takeSize();
-    void takeTextureSize();
+    void repaint();
 
     QSharedPointer<Equation> m_equation;
     QSharedPointer<Variable> m_variable;
@@ -110,6 +110,8 @@ private:
     qreal m_fitScale = 1;
     qreal m_renderScale = 1;
     qreal m_axis = 0;
+    // The painting is out of date.
+    bool m_dirty = true;
     bool m_hasFormula = false;
     FormulaBox m_box;
     QSizeF m_naturalSize;
