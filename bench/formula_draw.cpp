@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time to draw one equation into a FormulaItem: the steps of Hard tasks, from the task to its
 // solution, each set as the item's equation. For the deepest step of each task: the call that
-// builds the drawing, and the time from the call to the swap of the frame that shows it, beside
-// the floor of creating and showing as many plain items from one ready component.
+// lays the formula out, and the time from the call to the swap of the frame that shows it,
+// beside the floor of creating and showing one plain item from one ready component for every
+// part of the formula (each letter, sign, bar, bracket pair and root).
 //   bench_formula_draw [--quick] [--samples N]
 #include "BenchSupport.h"
 
@@ -89,6 +90,18 @@ private:
     QVector<QSharedPointer<Variable>> m_letters;
 };
 
+// The parts a drawing of one item per part would make.
+int partsOf(QQuickItem *formula) {
+    auto *item = qobject_cast<FormulaItem *>(formula);
+    int parts = 0;
+    if (item)
+        item->layoutInItem().visit([&parts](const FormulaBox &box) {
+            if (box.kind != FormulaBox::Kind::Row && box.kind != FormulaBox::Kind::Power)
+                ++parts;
+        });
+    return parts;
+}
+
 int depthOf(const QSharedPointer<Expression> &e) {
     const auto op = e.dynamicCast<Operator>();
     return op ? 1 + qMax(depthOf(op->left()), depthOf(op->right())) : 0;
@@ -171,7 +184,7 @@ int main(int argc, char **argv) {
             }
             deepestCall.add(callMs);
             deepestFrame.add(frameMs);
-            const int drawn = Bench::countDescendants(formula);
+            const int drawn = partsOf(formula);
             items.append(drawn);
             depths.append(depthOf(*steps[i]));
             frames.settle();
@@ -195,13 +208,13 @@ int main(int argc, char **argv) {
     std::printf("bench/formula_draw: %d Hard tasks, %d cores\n", wanted,
                 QThread::idealThreadCount());
     std::printf("  deepest step of each task: %.0f operator levels on its deeper side (median), "
-                "%.0f items drawn (median), %.0f at most\n",
+                "%.0f parts (median), %.0f at most\n",
                 Bench::percentile(depths, 50), Bench::percentile(items, 50),
                 Bench::percentile(items, 100));
-    deepestCall.print("deepest step: the call (drawing)");
+    deepestCall.print("deepest step: the call (layout)");
     deepestFrame.print("deepest step: call to frame");
-    floor.print("floor (as many plain items)");
-    everyCall.print("every step: the call (drawing)");
+    floor.print("floor (a plain item per part)");
+    everyCall.print("every step: the call (layout)");
     const double f = floor.median();
     std::printf("  deepest step call to frame / floor median = %.2f\n",
                 f > 0 ? deepestFrame.median() / f : 0.0);

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time to show a new step: displayOneMoreStep after a correct answer on Hard tasks, from the
-// call to the swap of the frame that shows it, beside the floor of creating and showing as
-// many plain items from one ready component. The phases of the frame show where the time
-// goes; a last run repeats the measurement with the shadows of the answer buttons hidden, to
-// show what they cost (that run is not what the program draws).
+// Time to show a new step: displayOneMoreStep after a correct answer, at the deepest open step
+// of Hard and of Expert tasks, from the call to the swap of the frame that shows it, beside
+// the floor of creating and showing one plain item from one ready component for every part
+// of the formulas on display (each letter, sign, bar, bracket pair and root: the least a
+// drawing of one item per part would make). The phases of the frame show where the time
+// goes; a last run repeats the Hard measurement with the shadows of the answer buttons
+// hidden, to show what they cost (that run is not what the program draws).
 //   bench_step [--quick] [--samples N]
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include "app/Session.h"
+#include "formula/FormulaItem.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 
@@ -38,17 +41,31 @@ QList<QQuickItem *> answerButtons(QQuickWindow *window) {
     return buttons;
 }
 
-// The items drawn for the step rows and for the candidates now on display.
+// The parts of the formulas of the step rows and of the candidates now on display.
+int formulaParts(QQuickItem *formula) {
+    auto *item = qobject_cast<FormulaItem *>(formula);
+    if (!item)
+        return 0;
+    int parts = 0;
+    item->layoutInItem().visit([&parts](const FormulaBox &box) {
+        if (box.kind != FormulaBox::Kind::Row && box.kind != FormulaBox::Kind::Power)
+            ++parts;
+    });
+    return parts;
+}
+
 int drawnItems(QQuickWindow *window) {
     int count = 0;
     QQuickItem *repeater = TestUi::findItem(window, QStringLiteral("stepRepeater"));
     const int rows = repeater ? repeater->property("count").toInt() : 0;
     for (int i = 0; i < rows; ++i) {
-        count += Bench::countDescendants(TestUi::stepRow(window, i));
+        QQuickItem *row = TestUi::stepRow(window, i);
+        count +=
+            formulaParts(row ? row->findChild<QQuickItem *>(QStringLiteral("formula")) : nullptr);
     }
     for (QQuickItem *button : answerButtons(window)) {
-        count += Bench::countDescendants(
-            button ? button->findChild<QQuickItem *>(QStringLiteral("formula")) : nullptr);
+        if (button && button->isVisible())
+            count += formulaParts(button->findChild<QQuickItem *>(QStringLiteral("formula")));
     }
     return count;
 }
@@ -111,9 +128,9 @@ public:
         layer.setZ(100);
     }
 
-    // Plays Hard tasks until `wanted` of them had an open step after the first.
-    bool measure(int wanted, Run &run) {
-        c->setDifficulty(2);
+    // Plays tasks of the difficulty until `wanted` of them had an open step after the first.
+    bool measure(int difficulty, int wanted, Run &run) {
+        c->setDifficulty(difficulty);
         while (run.step.ms.size() < wanted) {
             c->startANewTask();
             ++run.tasks;
@@ -193,14 +210,32 @@ private:
 
 void printRatio(const Run &run, bool verdict) {
     const double median = run.step.median();
+    const double p95 = Bench::percentile(run.step.ms, 95);
     const double floor = run.floor.median();
-    std::printf("  median / floor median = %.2f (target <= 1.5), median %.3f ms (target < 16.7 ms)",
-                floor > 0 ? median / floor : 0.0, median);
+    std::printf("  median / floor median = %.2f (target <= 1.0), median %.3f ms, p95 %.3f ms "
+                "(target < 8 ms)",
+                floor > 0 ? median / floor : 0.0, median, p95);
     if (verdict) {
-        std::printf(": %s",
-                    median <= 1.5 * floor && median < 16.7 ? "target met" : "target MISSED");
+        std::printf(": %s", median <= floor && median < 8 ? "target met" : "target MISSED");
     }
     std::printf("\n");
+}
+
+void printRun(const char *difficulty, const Run &run) {
+    std::printf("bench/step: %d %s tasks, %d cores\n", run.tasks, difficulty,
+                QThread::idealThreadCount());
+    std::printf("  formula parts on display at the deepest open step: median %.0f, max %.0f\n",
+                Bench::percentile(run.items, 50), Bench::percentile(run.items, 100));
+    run.step.print("step (deepest open step)");
+    run.call.print("  the call itself");
+    run.untilSync.print("  then until the frame's sync");
+    run.sync.print("  sync");
+    run.render.print("  render");
+    run.swap.print("  swap");
+    run.unchangedRender.print("render of the same window unchanged");
+    run.floor.print("floor (a plain item per part)");
+    run.allSteps.print("every step of these tasks");
+    printRatio(run, true);
 }
 } // namespace
 
@@ -221,23 +256,16 @@ int main(int argc, char **argv) {
     }
     StepBench bench(session, window);
 
-    Run run;
-    if (!bench.measure(wanted, run)) {
+    Run hard;
+    if (!bench.measure(2, wanted, hard)) {
         return 1;
     }
-    std::printf("bench/step: %d Hard tasks, %d cores\n", run.tasks, QThread::idealThreadCount());
-    std::printf("  items drawn at the deepest open step: median %.0f, max %.0f\n",
-                Bench::percentile(run.items, 50), Bench::percentile(run.items, 100));
-    run.step.print("step (deepest open step)");
-    run.call.print("  the call itself");
-    run.untilSync.print("  then until the frame's sync");
-    run.sync.print("  sync");
-    run.render.print("  render");
-    run.swap.print("  swap");
-    run.unchangedRender.print("render of the same window unchanged");
-    run.floor.print("floor (as many plain items)");
-    run.allSteps.print("every step of these tasks");
-    printRatio(run, true);
+    printRun("Hard", hard);
+    Run expert;
+    if (!bench.measure(3, wanted, expert)) {
+        return 1;
+    }
+    printRun("Expert", expert);
 
     // Reference only: how much of the step is the shadow of the four answer buttons.
     if (hideAnswerButtonShadows(window) != 12) {
@@ -247,7 +275,7 @@ int main(int argc, char **argv) {
     // The same tasks again, from their start.
     RandomSource::seed(seed);
     Run flat;
-    if (!bench.measure(std::max(1, wanted / 2), flat)) {
+    if (!bench.measure(2, std::max(1, wanted / 2), flat)) {
         return 1;
     }
     std::printf("reference, not what the program draws: answer buttons without their "
@@ -256,7 +284,7 @@ int main(int argc, char **argv) {
     flat.step.print("step (deepest open step)");
     flat.call.print("  the call itself");
     flat.render.print("  render");
-    flat.floor.print("floor (as many plain items)");
+    flat.floor.print("floor (a plain item per part)");
     printRatio(flat, false);
     return 0;
 }

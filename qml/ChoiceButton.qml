@@ -5,7 +5,8 @@ import Pelomar 1.0
 
 // One answer button: a candidate equation drawn as a formula on the left and a circle on the
 // right that shows the letter, a check mark when marked correct, or an "i" on red when marked
-// wrong.
+// wrong. The button is as high as its formula with a margin above and below (the circle sets
+// the least height), so a formula never reaches out of its button.
 Button {
     id: button
 
@@ -17,9 +18,22 @@ Button {
     property alias equation: formula.equation
     property alias variable: formula.variable
     property bool offered: false
+    // The size the candidate is drawn at, set by the column so that all are drawn alike.
+    property alias fitScale: formula.fitScale
+    property alias renderScale: formula.renderScale
+    readonly property alias naturalWidth: formula.naturalWidth
+    readonly property alias naturalHeight: formula.naturalHeight
+
+    // Room around the formula and the circle.
+    readonly property real formulaMarginX: 12
+    readonly property real formulaMarginY: 6
+    readonly property real circleSize: 40
+    // What the button needs beside its formula.
+    readonly property real chromeWidth: 2 * formulaMarginX + circleSize + 10
 
     visible: offered
-    implicitWidth: circle.width + formula.width
+    implicitWidth: formula.width + chromeWidth
+    implicitHeight: Math.max(formula.height + 2 * formulaMarginY, circleSize + 2 * formulaMarginY)
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTranslate("main", "Answer %1").arg(labelText)
@@ -33,21 +47,33 @@ Button {
         control: button
     }
 
+    // The keyboard's place: a ring around the whole button, clear on grey, white and red.
+    Rectangle {
+        objectName: "focusRing"
+        visible: button.visualFocus
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 4
+        color: "transparent"
+        border.width: 3
+        border.color: "#e65100"
+    }
+
     FormulaItem {
         id: formula
         objectName: "formula"
-        x: 10
-        y: (button.height - height) / 2
+        x: button.formulaMarginX
+        y: Math.round((button.height - height) / 2)
     }
 
     Rectangle {
         id: circle
         objectName: "circle"
-        height: button.height / 2
+        height: button.circleSize
         width: height
         radius: height / 2
         x: button.width - width - 10
-        anchors.verticalCenter: parent.verticalCenter
+        y: Math.round((button.height - height) / 2)
         color: button.wrong ? "red" : "white"
 
         // Never shown: only supplies the style's default font for the letter.
@@ -56,16 +82,20 @@ Button {
             visible: false
         }
 
+        // The letter at least as large as the formula's signs.
         Label {
             id: label
             objectName: "circleLabel"
             anchors.centerIn: parent
             text: button.correct ? "\u2713" : (button.wrong ? "i" : button.labelText)
             color: button.correct ? "green" : (button.wrong ? "white" : "black")
-            font.pixelSize: button.correct ? 70 : (button.wrong ? 35 : dummy.font.pixelSize)
+            font.pixelSize: button.correct ? Math.round(1.6 * circle.height)
+                                           : (button.wrong ? Math.round(0.8 * circle.height)
+                                                           : Math.max(20, Math.round(formula.fontPixelSize)))
             font.family: !button.correct && button.wrong ? "Times New Roman" : dummy.font.family
             font.bold: !button.correct && button.wrong
-            font.weight: !button.correct && button.wrong ? 30 : dummy.font.weight
+            font.weight: !button.correct && button.wrong ? 30
+                                                         : (button.correct ? dummy.font.weight : Font.DemiBold)
         }
     }
 }

@@ -4,7 +4,11 @@ import QtQuick.Controls 2.4
 import Pelomar 1.0
 
 // The four answer buttons "A" to "D", one for each row of the Controller's choices: each
-// shows its candidate and its mark, and reports a click to the Controller.
+// shows its candidate and its mark, and reports a click to the Controller. All candidates of
+// a step are drawn at one size, so that they can be compared: the largest at which the widest
+// fits `availableWidth` (no smaller than 60 %) and at most `scaleLimit`. The buttons are as
+// wide as the widest, each as high as its own candidate, so that a tall candidate does not
+// push the others out of sight.
 Column {
     id: choiceColumn
     objectName: "choiceOfFour"
@@ -13,20 +17,31 @@ Column {
     // buttons at their old places, so the height is the one the column lays out.
     width: childrenRect.width
     height: implicitHeight
-    spacing: 10
+    spacing: 8
 
     // A step is open: there are candidates to choose from.
     readonly property bool isActive: Controller.choices.candidateCount > 0
 
-    property real heightFactor: 2.7
-    property real widthFactor: 1.2
-    property real buttonSpaceLeft: 15
+    property real buttonSpaceLeft: 22
     property bool timerReady: false
-
-    // Common size of all four buttons, so that the column stays a tidy block. The count is
+    // The room from the column's left edge to the right end of the list.
+    property real availableWidth: 1e6
+    property real scaleLimit: 1
+    property real renderScale: 1
+    // The scale every candidate is drawn at.
+    readonly property real formulaScale: {
+        var scale = Math.min(1, scaleLimit)
+        for (var i = 0; i < answerButtons.count; ++i) {
+            var button = answerButtons.itemAt(i)
+            if (button && button.offered && button.naturalWidth > 0)
+                scale = Math.min(scale, (availableWidth - buttonSpaceLeft - button.chromeWidth)
+                                 / button.naturalWidth)
+        }
+        return Math.max(0.6, scale)
+    }
+    // Common width of all four buttons, so that the column stays a tidy block. The count is
     // read so that the sizes are taken again once the buttons exist.
-    readonly property real commonWidth: widthFactor * largest("implicitWidth", answerButtons.count)
-    readonly property real commonHeight: heightFactor * largest("implicitHeight", answerButtons.count)
+    readonly property real commonWidth: largest("implicitWidth", answerButtons.count)
 
     signal equationInfoClicked(var n)
     signal interaction()
@@ -41,6 +56,20 @@ Column {
                 found = Math.max(found, button[size])
         }
         return found
+    }
+
+    // The height the shown buttons take with their candidates at `scale`, spacing included.
+    function heightAt(scale) {
+        var total = 0
+        var shown = 0
+        for (var i = 0; i < answerButtons.count; ++i) {
+            var button = answerButtons.itemAt(i)
+            if (!button || !button.offered)
+                continue
+            total += Math.max(button.naturalHeight * scale, button.circleSize) + 2 * button.formulaMarginY
+            ++shown
+        }
+        return total + Math.max(0, shown - 1) * spacing
     }
 
     // A click on an unmarked button answers; on a button marked wrong it asks for the
@@ -77,9 +106,11 @@ Column {
             offered: model.offered
             correct: model.mark === ChoiceModel.CORRECT
             wrong: model.mark === ChoiceModel.WRONG
+            fitScale: choiceColumn.formulaScale
+            renderScale: choiceColumn.renderScale
             x: choiceColumn.buttonSpaceLeft
             width: choiceColumn.commonWidth
-            height: offered ? choiceColumn.commonHeight : 0
+            height: offered ? implicitHeight : 0
             onClicked: choiceColumn.choose(index)
             // Every new set of candidates has one on the first button.
             onEquationChanged: {

@@ -3,7 +3,9 @@ import QtQuick 2.9
 import QtQuick.Controls 2.4
 
 // The buttons "About", "Reset" and "Progress" in the window's top right corner; the key P
-// opens the Progress page too.
+// opens the Progress page too. The step list keeps its newest step and hint bubble left of
+// the column's width, so the column is kept narrow: the widest caption (German
+// "Zurücksetzen") with little padding.
 Column {
     id: cornerButtons
 
@@ -29,8 +31,10 @@ Column {
         width: cornerButtons.buttonWidth
         height: implicitHeight
         font.family: myCurrentFont.name
-        font.pixelSize: 18
+        font.pixelSize: 16
         font.capitalization: Font.MixedCase
+        leftPadding: 10
+        rightPadding: 10
         onClicked: cornerButtons.aboutClicked()
         background: RaisedFace {
             control: infoButton
@@ -44,8 +48,10 @@ Column {
         width: cornerButtons.buttonWidth
         height: implicitHeight
         font.family: myCurrentFont.name
-        font.pixelSize: 18
+        font.pixelSize: 16
         font.capitalization: Font.MixedCase
+        leftPadding: 10
+        rightPadding: 10
         onClicked: cornerButtons.resetClicked()
         background: RaisedFace {
             control: resetScoreButton

@@ -10,8 +10,10 @@ Rectangle {
     signal clicked()
 
     color: "transparent"
-    width: childrenRect.width
-    height: childrenRect.height
+    // The side of the square the bubble is drawn in; the bubble takes its upper 70 %.
+    property real size: 70
+    width: size
+    height: Math.round(0.75 * size)
     visible: false
 
     Accessible.role: Accessible.Button
@@ -34,10 +36,10 @@ Rectangle {
 
         property alias pressed: area.pressed
         // Geometry before the current press, restored exactly on release.
-        property rect restingGeometry: Qt.rect(0, 0, 70, 70)
+        property rect restingGeometry: Qt.rect(0, 0, rect.size, rect.size)
 
-        width: 70
-        height: 70
+        width: rect.size
+        height: rect.size
         z: 1
 
         onWidthChanged: requestPaint()
@@ -82,7 +84,7 @@ Rectangle {
             id: textItem
             text: "?"
             color: "red"
-            font.pixelSize: 26
+            font.pixelSize: Math.round(0.37 * rect.size)
             font.bold: true
             width: rootCanvas.width
             height: 0.7 * rootCanvas.height

@@ -18,6 +18,34 @@ ScrollView {
     property real contentScale: 1
     contentWidth: (stepsColumn.x + stepsColumn.width) * contentScale
     contentHeight: stepsColumn.height * contentScale
+    // The width of what stands over the list's top right corner (the corner buttons): the
+    // newest step and its hint bubble keep left of it.
+    property real cornerWidth: 0
+
+    // The list's room in the steps' own (unscaled) units.
+    readonly property real roomWidth: width / contentScale
+    readonly property real roomHeight: Math.min(height, coveredFrom) / contentScale
+    readonly property real rowX: stepRepeaterRect.x + stepRepeaterRect.innerSpaceWitdh / 2
+    readonly property real rightMargin: 10
+
+    // The open step and all its candidates fit the list's height at once: the largest scale,
+    // down to 60 %, at which the newest row and the answer buttons fit together. Both are
+    // drawn at most this large.
+    readonly property real openStepScale: {
+        var newest = stepRepeater.count > 0 ? stepRepeater.itemAt(stepRepeater.count - 1) : null
+        if (!newest || !choiceOfFour.isActive)
+            return 1
+        // Above the newest row at most the room above the first one; below it the rest of
+        // the rows' frame and the space before the buttons; a little to spare.
+        var fixed = spacer.height + stepRows.spacing + stepRepeaterRect.innerSpaceHeight
+                    - spacer.height + stepsColumn.spacing + 4
+        for (var scale = 1; scale > 0.6; scale -= 0.02) {
+            var rowHeight = Math.max(newest.naturalHeight * scale, newest.bubbleHeight)
+            if (fixed + rowHeight + choiceOfFour.heightAt(scale) <= roomHeight)
+                return scale
+        }
+        return 0.6
+    }
 
     signal hintRequested()
     signal mistakeExplanationRequested(var n)
@@ -56,7 +84,7 @@ ScrollView {
     Column {
         id: stepsColumn
         objectName: "column"
-        spacing: 40
+        spacing: 16
         scale: scrollView.contentScale
         transformOrigin: Item.TopLeft
 
@@ -83,7 +111,8 @@ ScrollView {
             }
 
             Column {
-                spacing: 20
+                id: stepRows
+                spacing: 14
 
                 Rectangle {
                     id: spacer
@@ -105,6 +134,12 @@ ScrollView {
                         variable: model.variable
                         showQuestionButton: model.hint
                         x: stepRepeaterRect.innerSpaceWitdh / 2
+                        renderScale: scrollView.contentScale
+                        // The newest row keeps left of the corner buttons and fits the height
+                        // with its candidates.
+                        availableWidth: scrollView.roomWidth - scrollView.rowX - scrollView.rightMargin
+                                        - (showQuestionButton ? scrollView.cornerWidth / scrollView.contentScale : 0)
+                        scaleLimit: showQuestionButton ? scrollView.openStepScale : 1
                         onHintTimeUp: {
                             if (choiceOfFour.isActive)
                                 showHint()
@@ -123,6 +158,9 @@ ScrollView {
 
         ChoiceOfFour {
             id: choiceOfFour
+            availableWidth: scrollView.roomWidth - scrollView.rightMargin
+            scaleLimit: scrollView.openStepScale
+            renderScale: scrollView.contentScale
             onEquationInfoClicked: scrollView.mistakeExplanationRequested(n)
             onInteraction: scrollView.setVerticalScrollPolicy()
             // A new step pushes the answers down; a new set of them is shown whole.

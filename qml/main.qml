@@ -89,6 +89,7 @@ ApplicationWindow {
         // A notice above the bar covers the list's lower end as the bar does.
         coveredFrom: noticeArea.height > 0 ? noticeArea.y : bottomRect.y
         contentScale: Math.min(1, appWindow.width / 500, appWindow.height / 660)
+        cornerWidth: topRightColumn.width
         keysEnabled: !appWindow.dialogOpen
         onHintRequested: appWindow.openHint()
         onMistakeExplanationRequested: appWindow.openMistakeExplanation(n)

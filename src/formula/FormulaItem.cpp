@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The formula item: its properties, and a drawing made anew whenever one of them changes.
+// The formula item: its properties, a layout made anew whenever one of them changes, and its
+// painting.
 #include "formula/FormulaItem.h"
 
-#include "formula/ElementComponents.h"
-#include "formula/FormulaBuilder.h"
+#include "formula/FormulaLayout.h"
+#include "formula/FormulaMetrics.h"
+#include "formula/FormulaPainting.h"
 #include "model/Constant.h"
 #include "model/Operator.h"
 
+#include <QImage>
 #include <QMetaType>
-#include <QQmlEngine>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 #include <QtQml>
 
+#include <cmath>
+
 namespace {
+// Room around the formula for the soft edges of its strokes, in formula units.
+constexpr qreal kMargin = 1.5;
+
 template <typename Node> bool take(const QVariant &value, QSharedPointer<Expression> &node) {
     if (value.userType() != qMetaTypeId<QSharedPointer<Node>>())
         return false;
@@ -33,17 +43,18 @@ template <typename T> QVariant held(const QSharedPointer<T> &pointer) {
     return pointer.isNull() ? QVariant() : QVariant::fromValue(pointer);
 }
 
-// An item made in C++ may sit in a document without being part of one itself.
-QQmlEngine *engineOf(const QQuickItem *item) {
-    for (; item; item = item->parentItem()) {
-        if (QQmlEngine *engine = qmlEngine(item))
-            return engine;
-    }
-    return nullptr;
+void scaleBox(FormulaBox &box, qreal scale, qreal offset) {
+    box.rect =
+        QRectF(box.rect.topLeft() * scale, box.rect.size() * scale).translated(offset, offset);
+    box.axis = box.axis * scale + offset;
+    for (FormulaBox &child : box.children)
+        scaleBox(child, scale, offset);
 }
 } // namespace
 
-FormulaItem::FormulaItem(QQuickItem *parent) : QQuickItem(parent), m_highlightColor(Qt::red) {}
+FormulaItem::FormulaItem(QQuickItem *parent) : QQuickItem(parent), m_highlightColor(Qt::red) {
+    setFlag(ItemHasContents);
+}
 
 FormulaItem::~FormulaItem() = default;
 
@@ -69,7 +80,7 @@ void FormulaItem::setEquation(const QVariant &value) {
     if (equation == m_equation)
         return;
     m_equation = equation;
-    redraw();
+    relayout();
     emit equationChanged();
 }
 
@@ -82,7 +93,7 @@ void FormulaItem::setVariable(const QVariant &value) {
     if (variable == m_variable)
         return;
     m_variable = variable;
-    redraw();
+    relayout();
     emit variableChanged();
 }
 
@@ -95,7 +106,7 @@ void FormulaItem::setHighlight(const QVariant &value) {
     if (highlight == m_highlight)
         return;
     m_highlight = highlight;
-    redraw();
+    relayout();
     emit highlightChanged();
 }
 
@@ -105,43 +116,122 @@ void FormulaItem::setHighlightColor(const QColor &value) {
     m_highlightColor = value;
     // Only a drawing with a highlight shows the colour.
     if (m_highlight)
-        redraw();
+        relayout();
     emit highlightColorChanged();
+}
+
+void FormulaItem::setFitScale(qreal value) {
+    if (!(value > 0) || qFuzzyCompare(value, m_fitScale))
+        return;
+    m_fitScale = value;
+    takeSize();
+    repaint();
+    emit fitScaleChanged();
+}
+
+void FormulaItem::setRenderScale(qreal value) {
+    if (!(value > 0) || qFuzzyCompare(value, m_renderScale))
+        return;
+    m_renderScale = value;
+    repaint();
+    emit renderScaleChanged();
+}
+
+qreal FormulaItem::axis() const {
+    return m_axis;
+}
+
+qreal FormulaItem::fontPixelSize() const {
+    return FormulaMetrics::kFullPixelSize * m_fitScale;
+}
+
+FormulaBox FormulaItem::layoutInItem() const {
+    if (!m_hasFormula)
+        return FormulaBox();
+    FormulaBox box = m_box;
+    scaleBox(box, m_fitScale, kMargin * m_fitScale);
+    return box;
 }
 
 void FormulaItem::componentComplete() {
     QQuickItem::componentComplete();
-    redraw();
+    relayout();
 }
 
-void FormulaItem::redraw() {
+void FormulaItem::relayout() {
     if (!isComponentComplete())
         return;
-    if (m_drawing) {
-        // Later, not now: the call may come from deep inside the scene's own updates. Out of
-        // the visual tree at once, and still a child of this item, so that it goes with the
-        // item at the latest.
-        disconnect(m_drawing, nullptr, this, nullptr);
-        m_drawing->setParentItem(nullptr);
-        m_drawing->deleteLater();
-        m_drawing = nullptr;
+    m_hasFormula = !m_equation.isNull();
+    if (m_hasFormula) {
+        const FormulaLayout layout(m_variable.data(), m_highlight.data(), m_highlightColor);
+        m_box = layout.layOut(*m_equation);
+    } else {
+        m_box = FormulaBox();
     }
-    ElementComponents *components = m_equation ? ElementComponents::of(engineOf(this)) : nullptr;
-    if (components) {
-        FormulaBuilder builder(components, m_variable.data(), m_highlight.data(), m_highlightColor);
-        m_drawing = builder.build(*m_equation, this);
+    const QSizeF natural =
+        m_hasFormula ? m_box.rect.size() + QSizeF(2 * kMargin, 2 * kMargin) : QSizeF(0, 0);
+    if (natural != m_naturalSize) {
+        m_naturalSize = natural;
+        emit naturalSizeChanged();
     }
-    if (m_drawing) {
-        connect(m_drawing, &QQuickItem::widthChanged, this, &FormulaItem::takeDrawingSize);
-        connect(m_drawing, &QQuickItem::heightChanged, this, &FormulaItem::takeDrawingSize);
-        m_drawing->setParentItem(this);
-    }
-    takeDrawingSize();
+    takeSize();
+    repaint();
 }
 
-void FormulaItem::takeDrawingSize() {
-    if (m_drawing)
-        setImplicitSize(m_drawing->width(), m_drawing->height());
-    else
-        setImplicitSize(0, 0);
+void FormulaItem::takeSize() {
+    setImplicitSize(m_naturalSize.width() * m_fitScale, m_naturalSize.height() * m_fitScale);
+    const qreal axis = m_hasFormula ? (m_box.axis + kMargin) * m_fitScale : 0;
+    setBaselineOffset(m_hasFormula ? axis + FormulaMetrics::at(0).axisHeight() * m_fitScale : 0);
+    if (!qFuzzyCompare(axis + 1, m_axis + 1)) {
+        m_axis = axis;
+        emit axisChanged();
+    }
+}
+
+void FormulaItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) {
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        repaint();
+}
+
+void FormulaItem::repaint() {
+    m_dirty = true;
+    update();
+}
+
+// On the render thread while the GUI thread waits: the layout is not changing meanwhile.
+QSGNode *FormulaItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
+    auto *node = static_cast<QSGSimpleTextureNode *>(old);
+    const QRectF shown(0, 0, width(), height());
+    if (!m_hasFormula || shown.isEmpty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        // As many pixels as the formula covers on the screen.
+        const qreal pixels = window()->effectiveDevicePixelRatio() * m_renderScale;
+        const QSize size(int(std::ceil(shown.width() * pixels)),
+                         int(std::ceil(shown.height() * pixels)));
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.scale(size.width() / shown.width(), size.height() / shown.height());
+            painter.scale(m_fitScale, m_fitScale);
+            painter.translate(kMargin, kMargin);
+            paintFormula(painter, m_box);
+        }
+        node->setTexture(
+            window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+        m_dirty = false;
+    }
+    node->setRect(shown);
+    return node;
 }

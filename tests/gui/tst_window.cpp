@@ -392,14 +392,16 @@ void tst_Window::candidatesShowAndHide() {
     qreal widestImplicit = 0;
     for (int i = 0; i < 4; ++i)
         widestImplicit = qMax(widestImplicit, button(i)->implicitWidth());
-    const qreal commonHeight = button(0)->height();
     for (int i = 0; i < 4; ++i) {
         QQuickItem *answer = button(i);
         QCOMPARE(answer->isVisible(), i < count);
-        QCOMPARE(answer->width(), 1.2 * widestImplicit);
+        QCOMPARE(answer->width(), widestImplicit);
         if (i < count) {
-            QVERIFY(answer->height() > 100);
-            QCOMPARE(answer->height(), commonHeight);
+            // As high as its formula with a margin, and never lower than its circle.
+            QQuickItem *formula = answer->findChild<QQuickItem *>(QStringLiteral("formula"));
+            QVERIFY(formula && formula->height() > 10);
+            QVERIFY(answer->height() >= formula->height() + 12);
+            QCOMPARE(answer->height(), answer->implicitHeight());
             QVERIFY(answer->width() < longWidth);
         } else {
             QCOMPARE(answer->height(), 0.0);
@@ -504,12 +506,14 @@ void tst_Window::hintButtonPressLeavesItInPlace() {
     QQuickItem *canvas = bubble->findChild<QQuickItem *>(QStringLiteral("questionCanvas"));
     QVERIFY(canvas);
     const QRectF resting(canvas->x(), canvas->y(), canvas->width(), canvas->height());
-    QCOMPARE(resting, QRectF(0, 0, 70, 70));
-    const QPoint centre = canvas->mapToScene(QPointF(35, 35)).toPoint();
+    const qreal size = bubble->property("size").toReal();
+    QVERIFY(size >= 40);
+    QCOMPARE(resting, QRectF(0, 0, size, size));
+    const QPoint centre = canvas->mapToScene(QPointF(size / 2, size / 2)).toPoint();
     for (int i = 0; i < 5; ++i) {
         QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centre);
-        QCOMPARE(canvas->width(), 0.95 * 70);
-        QCOMPARE(canvas->x(), 0.025 * 70);
+        QCOMPARE(canvas->width(), 0.95 * size);
+        QCOMPARE(canvas->x(), 0.025 * size);
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(QRectF(canvas->x(), canvas->y(), canvas->width(), canvas->height()), resting);
         QObject *infoDialog = dialog(QStringLiteral("equationInfoDialog"));
@@ -735,15 +739,27 @@ void tst_Window::scrollBarPolicyFollowsAnswerColumn() {
     TestUi::clickItem(button(0));
     QCOMPARE(evaluate(scroll, policyIsOn).toBool(), false);
 
-    // Four tall answer buttons under five steps reach below the bottom bar.
+    // Four answer buttons under enough steps reach below the bottom bar (the fewest steps
+    // that do, so that one button under them does not).
     // No click: the height timer of the last button triggers the update.
     QQuickItem *choices = item(QStringLiteral("choiceOfFour"));
+    const auto reachesBelow = [&] {
+        return choices->y() + choices->height() > item(QStringLiteral("bottomRect"))->y();
+    };
+    int steps = 2;
+    for (; steps < 30; ++steps) {
+        CHECKED(showSteps(steps));
+        m_controller->choiceModel()->offer(four, Access::unknown(m_controller));
+        settle();
+        if (reachesBelow())
+            break;
+    }
+    CHECKED(showCandidates(1));
     QSignalSpy interaction(choices, SIGNAL(interaction()));
-    CHECKED(showSteps(5));
     m_controller->choiceModel()->offer(four, Access::unknown(m_controller));
     settle();
     QCOMPARE(interaction.count(), 1);
-    QVERIFY(choices->y() + choices->height() > item(QStringLiteral("bottomRect"))->y());
+    QVERIFY2(reachesBelow(), qPrintable(QStringLiteral("%1 steps").arg(steps)));
     QCOMPARE(evaluate(scroll, policyIsOn).toBool(), true);
 
     CHECKED(showCandidates(1));

@@ -9,6 +9,7 @@
 #include "ChildProcess.h"
 #include "ControllerTestAccess.h"
 #include "app/Session.h"
+#include "formula/FormulaItem.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 
@@ -42,14 +43,21 @@ void report(QTextStream &out, const char *name, const QRect &r) {
     out << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << '\n';
 }
 
-// The canvases of the bracket elements in a drawn formula.
-QList<QQuickItem *> bracketCanvases(QQuickItem *formula) {
-    QList<QQuickItem *> found;
-    if (!formula)
+// The brackets of a drawn formula, in the window's coordinates, with their width on each side.
+struct Brackets {
+    QRectF rect;
+    qreal side = 0;
+};
+QList<Brackets> bracketsOf(QQuickItem *formula) {
+    QList<Brackets> found;
+    auto *item = qobject_cast<FormulaItem *>(formula);
+    if (!item)
         return found;
-    for (QQuickItem *loader : formula->findChildren<QQuickItem *>(QStringLiteral("contentLoader")))
-        if (loader->parentItem())
-            found.append(loader->parentItem());
+    item->layoutInItem().visit([&](const FormulaBox &box) {
+        if (box.kind == FormulaBox::Kind::Brackets && !box.children.empty())
+            found.append({item->mapRectToScene(box.rect),
+                          box.children.front().rect.left() - box.rect.left()});
+    });
     return found;
 }
 
@@ -69,12 +77,13 @@ int windowSide(int argc, char **argv) {
     // A Hard task whose first line holds brackets.
     RandomSource::seed(11);
     c->setDifficulty(2);
-    QList<QQuickItem *> brackets;
+    QList<Brackets> brackets;
+    QQuickItem *firstFormula = nullptr;
     for (int attempt = 0; attempt < 300 && brackets.isEmpty(); ++attempt) {
         c->startANewTask();
         QQuickItem *row = TestUi::stepRow(window, 0);
-        brackets = bracketCanvases(row ? row->findChild<QQuickItem *>(QStringLiteral("formula"))
-                                       : nullptr);
+        firstFormula = row ? row->findChild<QQuickItem *>(QStringLiteral("formula")) : nullptr;
+        brackets = bracketsOf(firstFormula);
     }
     if (brackets.isEmpty())
         return 3;
@@ -122,9 +131,11 @@ int windowSide(int argc, char **argv) {
         if (button && button->isVisible())
             report(out, "answer", deviceRect(button, ratio));
     }
-    for (QQuickItem *canvas : brackets) {
-        out << "bracketWidth " << canvas->property("bracketWidth").toReal() * ratio << '\n';
-        report(out, "brackets", deviceRect(canvas, ratio));
+    // Taken again: the window's size may have changed the formula's.
+    for (const Brackets &b : bracketsOf(firstFormula)) {
+        out << "bracketWidth " << b.side * ratio << '\n';
+        report(out, "brackets",
+               QRectF(b.rect.topLeft() * ratio, b.rect.size() * ratio).toAlignedRect());
     }
     report(out, "bubble",
            deviceRect(bubble->findChild<QQuickItem *>(QStringLiteral("questionCanvas")), ratio));

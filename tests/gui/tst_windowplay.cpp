@@ -182,7 +182,7 @@ void tst_WindowPlay::firstTaskIsShown() {
     QQuickItem *first = row(0);
     QVERIFY(first);
     QQuickItem *formula = first->findChild<QQuickItem *>(QStringLiteral("formula"));
-    QVERIFY(formula && !formula->childItems().isEmpty());
+    QVERIFY(formula && formula->implicitWidth() > 0 && formula->implicitHeight() > 0);
     QVERIFY(first->width() > 0);
     QCOMPARE(first->width(), formula->width());
     QVERIFY(first->property("showQuestionButton").toBool());
@@ -195,7 +195,7 @@ void tst_WindowPlay::firstTaskIsShown() {
     for (int i = 0; i < 4; ++i) {
         if (button(i)->isVisible()) {
             ++shown;
-            QCOMPARE(button(i)->height(), button(0)->height());
+            QCOMPARE(button(i)->height(), button(i)->implicitHeight());
             QCOMPARE(button(i)->width(), button(0)->width());
         }
     }
