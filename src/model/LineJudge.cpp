@@ -72,15 +72,6 @@ QVector<const Variable *> lettersOf(const Equation &a, const Equation &b, const 
     return out;
 }
 
-int depthOf(const Expression *e, const Variable *x, int above) {
-    if (e == x)
-        return above;
-    const auto *op = dynamic_cast<const Operator *>(e);
-    if (!op)
-        return 0;
-    return depthOf(op->left().data(), x, above + 1) + depthOf(op->right().data(), x, above + 1);
-}
-
 Example exampleAt(const Point &point, const Variable *x, const LineValue &before,
                   const LineValue &yours) {
     Example example;
@@ -116,11 +107,11 @@ Equivalence compareSolutions(const Equation &current, const Equation &line,
             continue;
         const LineValue v2 = yours ? evaluate(yours.data(), point) : LineValue::undefined();
         bool same = false;
-        if (method == Method::Model) {
-            if (!v2.isDefined())
-                continue;
+        if (method == Method::Model && v2.isDefined()) {
             same = v1.sameAs(v2);
         } else {
+            // Also where the learner's solution has no value here (it divides by zero): the
+            // line before's value of x must then make the learner's line hold.
             point.insert(x.data(), v1);
             const LineValue l = evaluate(line.left().data(), point);
             const LineValue r = evaluate(line.right().data(), point);
@@ -209,9 +200,11 @@ LineValue evaluate(const Expression *e, const Point &point) {
 }
 
 QSharedPointer<Expression> solution(const Equation &equation, const QSharedPointer<Variable> &x,
-                                    int mostSteps) {
+                                    int mostSteps, int *steps) {
     QSharedPointer<Equation> step = equation.clone();
     for (int i = 0; i <= mostSteps; ++i) {
+        if (steps)
+            *steps = i;
         if (step->isSolved(x)) {
             const QSharedPointer<Expression> other =
                 isSameVariable(step->left().data(), x) ? step->right() : step->left();
@@ -221,11 +214,6 @@ QSharedPointer<Expression> solution(const Equation &equation, const QSharedPoint
             return {};
     }
     return {};
-}
-
-int depth(const Equation &equation, const QSharedPointer<Variable> &x) {
-    return depthOf(equation.left().data(), x.data(), 0) +
-           depthOf(equation.right().data(), x.data(), 0);
 }
 
 Judgement judge(const Equation &current, const QSharedPointer<Variable> &x, const QString &text,
@@ -249,18 +237,22 @@ Judgement judge(const Equation &current, const QSharedPointer<Variable> &x,
     if (!line)
         return judgement;
 
-    const QSharedPointer<Expression> before = solution(current, x);
+    int stepsBefore = 0;
+    int stepsYours = 0;
+    const QSharedPointer<Expression> before = solution(current, x, 32, &stepsBefore);
     judgement.variableGone =
         !containsVariable(line->left(), x) && !containsVariable(line->right(), x);
     const QSharedPointer<Expression> yours =
-        judgement.variableGone ? QSharedPointer<Expression>() : solution(*line, x);
+        judgement.variableGone ? QSharedPointer<Expression>() : solution(*line, x, 32, &stepsYours);
     judgement.method = yours ? method : Method::Evaluation;
 
     Equivalence equivalence;
     if (before && !judgement.variableGone)
         equivalence = compareSolutions(current, *line, x, before, yours, judgement.method);
     if (equivalence.equivalent) {
-        if (depth(*line, x) < depth(current, x)) {
+        // A line the program's steps cannot solve (x twice, say) is no closer: nothing tells
+        // what is left to undo in it.
+        if (yours && stepsYours < stepsBefore) {
             judgement.verdict = Verdict::Correct;
             judgement.continuable = yours && Positivity::solvesSoundly(line, x, 32);
         } else {

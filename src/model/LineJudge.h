@@ -18,10 +18,11 @@
 namespace LineJudge {
 
 // In the order the checks are made: a line that cannot be read; one with the same solution
-// for the variable (for positive letters) that brings it closer to standing alone; one with
-// the same solution that does not; one that is, up to the order of summands and factors and
-// the placement of the sides, the wrong line of a mistake kind that applies to the step; and
-// any other line.
+// for the variable (for positive letters) that brings it closer to standing alone (fewer
+// operations are left to undo: the program's own steps need fewer of them from it to the
+// variable alone); one with the same solution that does not; one that is, up to the order of
+// summands and factors and the placement of the sides, the wrong line of a mistake kind that
+// applies to the step; and any other line.
 enum class Verdict { Unreadable, Correct, NotCloser, Mistake, NotEquivalent };
 
 // How two lines are found to have the same solution. Both try the same points, values of the
@@ -74,12 +75,10 @@ Judgement judge(const Equation &current, const QSharedPointer<Variable> &x,
                 const QSharedPointer<Equation> &line, Method method = Method::Model);
 
 // The other side once the program's steps have brought x alone to one side; null when they
-// cannot within `mostSteps` or x is then on both sides.
+// cannot within `mostSteps` or x is then on both sides. `steps`, when given, is set to the
+// number of steps taken.
 QSharedPointer<Expression> solution(const Equation &equation, const QSharedPointer<Variable> &x,
-                                    int mostSteps = 32);
-// How deep x sits in the line: the operations above each of its occurrences, added up. 0 when
-// x stands alone on a side.
-int depth(const Equation &equation, const QSharedPointer<Variable> &x);
+                                    int mostSteps = 32, int *steps = nullptr);
 // The value of the tree at the point; undefined for a letter without a value.
 LineValue evaluate(const Expression *expression, const Point &point);
 

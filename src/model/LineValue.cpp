@@ -9,6 +9,7 @@
 
 namespace {
 constexpr long double kTolerance = 1e-9L;
+constexpr long double kZero = 1e-13L;
 
 // The whole square root of n, or -1 when n is no square.
 qint64 wholeRoot(qint64 n) {
@@ -155,8 +156,9 @@ bool LineValue::sameAs(const LineValue &other) const {
         return m_numerator == other.m_numerator && m_denominator == other.m_denominator;
     const long double a = toLongDouble();
     const long double b = other.toLongDouble();
-    const long double scale = std::max({1.0L, std::fabs(a), std::fabs(b)});
-    return std::fabs(a - b) <= kTolerance * scale;
+    // Relative, since the values of a line can be tiny (a square of a small fraction); the
+    // small absolute part lets a zero that came out as 1e-17 be zero.
+    return std::fabs(a - b) <= kTolerance * std::max(std::fabs(a), std::fabs(b)) + kZero;
 }
 
 QString LineValue::text() const {

@@ -27,7 +27,8 @@ public:
     LineValue power(const LineValue &exponent) const;
 
     // Both defined and equal: exactly for two fractions, otherwise to within a relative
-    // 1e-9, far below any difference two different lines make at small whole letters.
+    // 1e-9 (and 1e-13 near zero), far below any difference two different lines make at small
+    // whole letters.
     bool sameAs(const LineValue &other) const;
 
     // "4", "7/3", "−2", or "≈ 2.646" for an approximate value; empty when undefined.
