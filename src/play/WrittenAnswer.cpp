@@ -31,7 +31,7 @@ QVariant WrittenAnswer::variable() const {
     return m_variable ? QVariant::fromValue(m_variable) : QVariant();
 }
 
-void WrittenAnswer::preview(const QString &text) {
+void WrittenAnswer::read(const QString &text) {
     const EquationParser::Reading reading =
         EquationParser::read(text, m_current ? EquationParser::letters(*m_current)
                                              : QVector<QSharedPointer<Variable>>());

@@ -47,7 +47,7 @@ public:
     void tell(const LineJudge::Judgement &judgement, bool ownLine);
 
     // Reads the text as typed, for the preview; called at every key stroke.
-    Q_INVOKABLE void preview(const QString &text);
+    Q_INVOKABLE void read(const QString &text);
 
     QVariant preview() const;
     QVariant variable() const;
