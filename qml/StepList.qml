@@ -166,7 +166,7 @@ ScrollView {
             id: writeLine
             visible: Controller.writing && Controller.choices.candidateCount > 0
             x: 15
-            width: Math.max(280, scrollView.width / scrollView.contentScale - 60)
+            width: Math.min(600, Math.max(280, scrollView.width / scrollView.contentScale - 60))
             // 4: the written line's number for the explanation of its mistake.
             onExplainRequested: scrollView.mistakeExplanationRequested(4)
             onHeightChanged: scrollView.setVerticalScrollPolicy()

@@ -30,8 +30,13 @@ Row {
             objectName: "symbol" + index
             text: modelData
             font.pixelSize: 18
-            flat: true
             focusPolicy: Qt.TabFocus
+            background: Rectangle {
+                radius: 4
+                color: parent.down ? "#d0d8e8" : "#f4f6fa"
+                border.color: parent.visualFocus ? "#e91e63" : "#b0b8c8"
+                border.width: parent.visualFocus ? 2 : 1
+            }
             implicitWidth: 40
             implicitHeight: 40
             padding: 0

@@ -35,10 +35,14 @@ Column {
     }
 
     // The preview: the line as it will stand, or the text with the place that cannot be read.
-    Item {
+    // A note-paper box, so that it does not read as a step of the solution.
+    Rectangle {
         objectName: "writePreview"
-        width: parent.width
-        height: Math.max(44, formula.height, marked.height)
+        width: Math.min(parent.width, Math.max(160, formula.width + 20, marked.implicitWidth + 20))
+        height: Math.max(44, (writeLine.hasProblem ? marked.height : formula.height) + 12)
+        color: "#fffde7"
+        border.color: "#e6c85a"
+        radius: 4
 
         FormulaItem {
             id: formula
@@ -54,7 +58,7 @@ Column {
             objectName: "previewMarked"
             visible: writeLine.hasProblem
             x: 10
-            width: parent.width - 20
+            width: Math.min(implicitWidth, writeLine.width - 20)
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.RichText
             wrapMode: Text.WrapAnywhere
@@ -87,6 +91,7 @@ Column {
         width: parent.width
         wrapMode: Text.WordWrap
         color: "#b71c1c"
+        font.pixelSize: 15
         text: writeLine.written.problem
     }
 

@@ -82,8 +82,9 @@ void WrittenAnswer::tell(const LineJudge::Judgement &judgement, bool ownLine) {
     m_mistake = MistakeType::UNDEFINED_MISTAKE;
     switch (judgement.verdict) {
     case LineJudge::Verdict::Unreadable:
+        // The problem stands under the field already.
         m_outcome = Outcome::UNREADABLE;
-        m_feedback = EquationParser::message(judgement.reading.problem);
+        m_feedback.clear();
         break;
     case LineJudge::Verdict::Correct:
         m_outcome = Outcome::CORRECT;
