@@ -72,7 +72,7 @@ Column {
         objectName: "writeField"
         width: parent.width
         font.pixelSize: 20
-        placeholderText: qsTranslate("main", "Type the next line, for example x = b − a")
+        placeholderText: qsTranslate("main", "Type the next line, for example %1").arg("x = b − a")
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         selectByMouse: true
         enabled: Controller.choices.candidateCount > 0

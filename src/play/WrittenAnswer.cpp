@@ -63,17 +63,19 @@ void WrittenAnswer::setProblem(const EquationParser::Reading &reading, const QSt
 }
 
 QString WrittenAnswer::exampleText(const LineJudge::Example &example, const QString &variable) {
+    const QString equals = QStringLiteral("&nbsp;=&nbsp;");
     QStringList letters;
     for (const auto &letter : example.letters)
-        letters.append(QStringLiteral("%1&nbsp;=&nbsp;%2").arg(letter.first, letter.second.text()));
+        letters.append(letter.first + equals + letter.second.text());
     const QString point = letters.join(QStringLiteral(", "));
-    if (example.yours.isDefined()) {
-        return tr("For %1 the line before gives %2&nbsp;=&nbsp;%3, yours gives %2&nbsp;=&nbsp;%4.")
-            .arg(point, variable, example.before.text(), example.yours.text());
-    }
-    return tr("For %1 the line before gives %2&nbsp;=&nbsp;%3, and with %2&nbsp;=&nbsp;%3 your "
-              "line is not true.")
-        .arg(point, variable, example.before.text());
+    // The equations of the sentence stay on one line.
+    QString sentence = example.yours.isDefined()
+                           ? tr("For %1 the line before gives %2 = %3, yours gives %2 = %4.")
+                                 .arg(point, variable, example.before.text(), example.yours.text())
+                           : tr("For %1 the line before gives %2 = %3, and with %2 = %3 your line "
+                                "is not true.")
+                                 .arg(point, variable, example.before.text());
+    return sentence.replace(QStringLiteral(" = "), equals);
 }
 
 void WrittenAnswer::tell(const LineJudge::Judgement &judgement, bool ownLine) {
@@ -88,9 +90,10 @@ void WrittenAnswer::tell(const LineJudge::Judgement &judgement, bool ownLine) {
         break;
     case LineJudge::Verdict::Correct:
         m_outcome = Outcome::CORRECT;
-        m_feedback = ownLine ? tr("Correct! The next line is written the program's way; it says "
-                                  "the same as yours.")
-                             : tr("Correct!");
+        m_feedback = ownLine
+                         ? tr("Correct! pelomar goes on from its own line, which says the same as "
+                              "yours.")
+                         : tr("Correct!");
         break;
     case LineJudge::Verdict::NotCloser:
         m_outcome = Outcome::NOT_CLOSER;
@@ -107,10 +110,10 @@ void WrittenAnswer::tell(const LineJudge::Judgement &judgement, bool ownLine) {
         if (judgement.variableGone) {
             m_feedback = tr("Wrong: %1 no longer appears in your line.").arg(name);
         } else if (judgement.example.found) {
-            m_feedback = tr("Wrong: your line does not give the same %1.").arg(name) +
+            m_feedback = tr("Wrong: your line does not give the same value of %1.").arg(name) +
                          QStringLiteral("<br>") + exampleText(judgement.example, x);
         } else {
-            m_feedback = tr("Wrong: your line does not give the same %1.").arg(name);
+            m_feedback = tr("Wrong: your line does not give the same value of %1.").arg(name);
         }
         break;
     }
