@@ -378,7 +378,10 @@ void collect(const QSharedPointer<Expression> &e, QVector<QSharedPointer<Variabl
 
 } // namespace
 
-Reading read(const QString &text, const QVector<QSharedPointer<Variable>> &known) {
+Reading read(const QString &text, const QVector<QSharedPointer<Variable>> &known,
+             int mostCharacters) {
+    if (text.size() > mostCharacters)
+        return failed({Problem::TooLong, mostCharacters, int(text.size()) - mostCharacters});
     QVector<Token> tokens;
     Failure failure{Problem::None, 0, 0};
     if (!tokenize(text, tokens, failure))
@@ -475,6 +478,9 @@ QString message(Problem problem) {
         break;
     case Problem::LongNumber:
         text = QT_TRANSLATE_NOOP("EquationParser", "This number has too many digits.");
+        break;
+    case Problem::TooLong:
+        text = QT_TRANSLATE_NOOP("EquationParser", "This line is too long.");
         break;
     }
     return QCoreApplication::translate("EquationParser", text);

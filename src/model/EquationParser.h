@@ -29,7 +29,11 @@ enum class Problem {
     TwoSigns,          // "a + · b"
     MissingSign,       // "a2", "2 3": a number after something without a sign between
     LongNumber,        // more than four digits before the point or two after it
+    TooLong,           // more characters than any line of a task needs
 };
+
+// Far more than the longest line of a task; it also bounds how deep brackets can nest.
+inline constexpr int kMostCharacters = 200;
 
 struct Reading {
     // The line read; null when it could not be.
@@ -48,7 +52,10 @@ struct Reading {
 // × for times, / : ÷ for division, ( and ), one =, √ or sqrt before a term for its square root, ²
 // or ^ after one for a power. Letters, brackets and roots standing side by side are a product
 // ("2a", "ab", "a(b + c)"), which binds more closely than a written sign: a/bc is a / (b · c).
-Reading read(const QString &text, const QVector<QSharedPointer<Variable>> &known = {});
+// A text longer than `mostCharacters` is not read (TooLong); the program's own printed form of
+// a line read, with its blanks around every sign, may need a larger bound.
+Reading read(const QString &text, const QVector<QSharedPointer<Variable>> &known = {},
+             int mostCharacters = kMostCharacters);
 
 // The short sentence for the learner, in the installed catalogue's language; empty for None.
 QString message(Problem problem);

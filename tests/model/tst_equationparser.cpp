@@ -162,6 +162,8 @@ void TestEquationParser::rejected_data() {
     QTest::newRow("two numbers") << "x = 2 3" << Problem::MissingSign << 6 << 1;
     QTest::newRow("long number") << "x = 12345a" << Problem::LongNumber << 4 << 5;
     QTest::newRow("many decimals") << "x = 0.125" << Problem::LongNumber << 4 << 5;
+    QTest::newRow("too long") << "x = " + QString(250, QLatin1Char('(')) << Problem::TooLong << 200
+                              << 54;
 }
 
 void TestEquationParser::rejected() {
@@ -195,14 +197,14 @@ void TestEquationParser::knownLettersAreTheTasksObjects() {
 void TestEquationParser::everyProblemHasAMessage() {
     QVERIFY(EquationParser::message(Problem::None).isEmpty());
     QSet<QString> texts;
-    for (int p = int(Problem::Empty); p <= int(Problem::LongNumber); ++p) {
+    for (int p = int(Problem::Empty); p <= int(Problem::TooLong); ++p) {
         const QString text = EquationParser::message(Problem(p));
         QVERIFY2(!text.isEmpty(), qPrintable(QString::number(p)));
         // Short enough to stand under the field in one line or two.
         QVERIFY2(text.size() <= 50, qPrintable(text));
         texts.insert(text);
     }
-    QCOMPARE(texts.size(), int(Problem::LongNumber));
+    QCOMPARE(texts.size(), int(Problem::TooLong));
 }
 
 void TestEquationParser::sameReadingTellsTreesApart() {
