@@ -290,6 +290,10 @@
         <source>This number has too many digits.</source>
         <translation>Diese Zahl hat zu viele Ziffern.</translation>
     </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Diese Zeile ist zu lang.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>

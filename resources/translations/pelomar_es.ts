@@ -290,6 +290,10 @@
         <source>This number has too many digits.</source>
         <translation>Este número tiene demasiadas cifras.</translation>
     </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Esta línea es demasiado larga.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>

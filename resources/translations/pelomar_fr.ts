@@ -290,6 +290,10 @@
         <source>This number has too many digits.</source>
         <translation>Ce nombre a trop de chiffres.</translation>
     </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Cette ligne est trop longue.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>

@@ -290,6 +290,10 @@
         <source>This number has too many digits.</source>
         <translation>Questo numero ha troppe cifre.</translation>
     </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Questa riga è troppo lunga.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>

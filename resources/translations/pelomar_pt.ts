@@ -290,6 +290,10 @@
         <source>This number has too many digits.</source>
         <translation>Este número tem algarismos a mais.</translation>
     </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Esta linha é demasiado longa.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDatabase</name>

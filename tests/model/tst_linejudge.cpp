@@ -74,8 +74,11 @@ void TestLineJudge::verdicts_data() {
                                  << "x = √a" << Verdict::Correct << "" << true;
     QTest::newRow("square") << "√x = a + b"
                             << "x = (a+b)²" << Verdict::Correct << "" << true;
-    // The program cannot solve a line with x twice; it is correct, but the program goes on
-    // from its own line.
+    // Correct, but a root over a difference is no step the program takes for positive
+    // letters: it goes on from its own line.
+    QTest::newRow("root of a difference") << "x² = a" << "x = √(a + b − b)" << Verdict::Correct
+                                          << "" << false;
+    // The program cannot solve a line with x twice: nothing says what is left to undo.
     QTest::newRow("x on both sides") << "a·x = b"
                                      << "x = b/a + x − x" << Verdict::NotCloser << "" << false;
     QTest::newRow("the same line") << "x + a = b"

@@ -160,8 +160,9 @@ void TestWrittenPlay::writingDrawsNothingFromTheRandomSource() {
     QStringList seen[2];
     for (int way = 0; way < 2; ++way) {
         ScopedWorkingDir dir;
-        RandomSource::seed(2026);
         Controller c;
+        // After the Controller: its pool seeds the source from the clock.
+        RandomSource::seed(2026);
         c.setDifficulty(2);
         c.startANewTask();
         for (int task = 0; task < 5; ++task) {
