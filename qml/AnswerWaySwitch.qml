@@ -4,7 +4,8 @@ import QtQuick.Controls 2.4
 import QtQuick.Controls.Material 2.4
 
 // Choosing among the answer buttons or writing the next line: both ways stacked, the one in
-// use in bold and in colour; a click or the key W changes over.
+// use in bold and in colour; a click or the key W changes over. It stands under the corner
+// buttons, over the right end of the step list.
 AbstractButton {
     id: answerWay
     objectName: "answerWaySwitch"
@@ -16,7 +17,7 @@ AbstractButton {
     checkable: false
     focusPolicy: Qt.TabFocus
     implicitWidth: Math.max(chooseText.implicitWidth, writeText.implicitWidth) + 16
-    implicitHeight: chooseText.implicitHeight + writeText.implicitHeight + 8
+    implicitHeight: chooseText.implicitHeight + writeText.implicitHeight + 12
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: qsTranslate("main", "Write the steps")
@@ -40,8 +41,9 @@ AbstractButton {
 
     background: Rectangle {
         radius: 4
-        color: answerWay.down ? "#20000000" : "transparent"
-        border.color: answerWay.visualFocus ? answerWay.Material.accentColor : "#40000000"
+        color: answerWay.down ? "#d6d6d6" : "#eeeeee"
+        border.color: answerWay.visualFocus ? answerWay.Material.accentColor : "#c0c0c0"
+        border.width: answerWay.visualFocus ? 2 : 1
     }
     contentItem: Item {
         Column {

@@ -28,7 +28,7 @@ Rectangle {
     // The counters take 1.3 times their captions' width where the bar has room for it; on a
     // narrow window both give way alike, and their captions shrink to fit.
     readonly property real counterRoom: width - buttonRow.anchors.leftMargin - newButton.width
-                                        - gap.width - difficultyCombo.width - answerWay.width
+                                        - gap.width - difficultyCombo.width
     readonly property real triedNatural: 1.3 * Math.max(triedMetrics.advanceWidth, triedNumber.implicitWidth)
     readonly property real solvedNatural: 1.3 * Math.max(solvedMetrics.advanceWidth, solvedNumber.implicitWidth)
     readonly property real counterFit: Math.max(0, Math.min(1, counterRoom / (triedNatural + solvedNatural)))
@@ -166,14 +166,6 @@ Rectangle {
                 Accessible.name: solvedText.text + " " + text
             }
         }
-    }
-
-    // Choosing or writing the steps, just left of the difficulty.
-    AnswerWaySwitch {
-        id: answerWay
-        x: difficultyCombo.x - width - 4
-        anchors.verticalCenter: parent.verticalCenter
-        keysEnabled: bottomRect.keysEnabled
     }
 
     ComboBox {
