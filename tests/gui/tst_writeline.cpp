@@ -4,8 +4,8 @@
 // keys that go to the field while it has the focus.
 //   PELOMAR_WRITE_SHOTS=<folder> saves a picture of each case at 500 x 800 and 1024 x 600.
 
-#include "TestSupport.h"
 #include "ControllerTestAccess.h"
+#include "TestSupport.h"
 
 #include "app/Session.h"
 #include "model/EquationText.h"
@@ -48,6 +48,7 @@ private slots:
     void correctMistakeAndUnreadable();
     void keysGoToTheField();
     void symbolButtonsType();
+    void progressShowsTheWrittenSteps();
 
 private:
     QQuickItem *item(const QString &name) const { return TestUi::findItem(m_window, name); }
@@ -101,12 +102,11 @@ void tst_WriteLine::shot(const QString &name) {
         return;
     QDir().mkpath(folder);
     TestUi::settle(m_window);
-    QVERIFY(TestUi::saveScreenshot(
-        m_window, QStringLiteral("%1/write-%2-%3x%4-%5.png")
-                      .arg(folder, name)
-                      .arg(m_window->width())
-                      .arg(m_window->height())
-                      .arg(QLocale().name().left(2))));
+    QVERIFY(TestUi::saveScreenshot(m_window, QStringLiteral("%1/write-%2-%3x%4-%5.png")
+                                                 .arg(folder, name)
+                                                 .arg(m_window->width())
+                                                 .arg(m_window->height())
+                                                 .arg(QLocale().name().left(2))));
 }
 
 void tst_WriteLine::switchAndKeyW() {
@@ -236,6 +236,36 @@ void tst_WriteLine::symbolButtonsType() {
     // = √( ) ²: the root opens its bracket; the field keeps the focus.
     QCOMPARE(field->property("text").toString(), QStringLiteral("x =√()²"));
     QVERIFY(field->hasActiveFocus());
+}
+
+void tst_WriteLine::progressShowsTheWrittenSteps() {
+    m_controller->setWriting(true);
+    QTRY_VERIFY(item(QStringLiteral("writeField"))->hasActiveFocus());
+    // One step written wrong, then right; one step chosen, right.
+    CHECKED(type(QStringLiteral("x = x + x")));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QSharedPointer<Equation> next = Access::steps(m_controller).last()->clone();
+    next->solve(Access::unknown(m_controller));
+    CHECKED(type(typed(*next)));
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!Access::waiting(m_controller), 5000);
+    m_controller->setWriting(false);
+    m_controller->startANewTask();
+    m_controller->buttonClicked(Access::correctButton(m_controller));
+
+    TestUi::clickItem(item(QStringLiteral("progressButton")));
+    QObject *page = m_window->findChild<QObject *>(QStringLiteral("progressPage"));
+    QTRY_VERIFY(page && page->property("opened").toBool());
+    QQuickItem *written = nullptr;
+    QTRY_VERIFY((written = item(QStringLiteral("writtenSteps"))) && written->isVisible());
+    QCOMPARE(written->property("text").toString(), QStringLiteral("1 (50\u00a0%)"));
+    QCOMPARE(item(QStringLiteral("writtenPercent"))->property("text").toString(),
+             QStringLiteral("0\u00a0%"));
+    QCOMPARE(item(QStringLiteral("chosenPercent"))->property("text").toString(),
+             QStringLiteral("100\u00a0%"));
+    QMetaObject::invokeMethod(item(QStringLiteral("progressScroll")), "reveal",
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(written)));
+    CHECKED(shot(QStringLiteral("progress")));
 }
 
 QTEST_MAIN(tst_WriteLine)

@@ -76,8 +76,8 @@ void TestLineJudge::verdicts_data() {
                             << "x = (a+b)²" << Verdict::Correct << "" << true;
     // Correct, but a root over a difference is no step the program takes for positive
     // letters: it goes on from its own line.
-    QTest::newRow("root of a difference") << "x² = a" << "x = √(a + b − b)" << Verdict::Correct
-                                          << "" << false;
+    QTest::newRow("root of a difference") << "x² = a"
+                                          << "x = √(a + b − b)" << Verdict::Correct << "" << false;
     // The program cannot solve a line with x twice: nothing says what is left to undo.
     QTest::newRow("x on both sides") << "a·x = b"
                                      << "x = b/a + x − x" << Verdict::NotCloser << "" << false;
