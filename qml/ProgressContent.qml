@@ -168,6 +168,27 @@ ScrollView {
                 Label { text: qsTranslate("main", "Right after opening the hint") }
                 Label { text: Number(totalsGrid.totals.hintsOpened || 0).toLocaleString(Qt.locale(), "f", 0) }
             }
+
+            // Steps written and chosen, once the learner has written one.
+            Grid {
+                id: waysGrid
+                objectName: "progressWays"
+                readonly property var ways: Progress.ways
+                visible: (ways.writtenSteps || 0) > 0
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 4
+                Label { text: qsTranslate("main", "Steps written") }
+                Label {
+                    objectName: "writtenSteps"
+                    text: Number(waysGrid.ways.writtenSteps || 0).toLocaleString(Qt.locale(), "f", 0)
+                          + " (" + (waysGrid.ways.writtenShare || 0) + "\u00a0%)"
+                }
+                Label { text: qsTranslate("main", "Written steps right at the first try") }
+                Label { objectName: "writtenPercent"; text: (waysGrid.ways.writtenPercent || 0) + "\u00a0%" }
+                Label { text: qsTranslate("main", "Chosen steps right at the first try") }
+                Label { objectName: "chosenPercent"; text: (waysGrid.ways.chosenPercent || 0) + "\u00a0%" }
+            }
         }
 
         ProgressHeading {

@@ -161,6 +161,7 @@ ScrollView {
             availableWidth: scrollView.roomWidth - scrollView.rightMargin
             scaleLimit: scrollView.openStepScale
             renderScale: scrollView.contentScale
+            visible: !Controller.writing
             onEquationInfoClicked: scrollView.mistakeExplanationRequested(n)
             onInteraction: scrollView.setVerticalScrollPolicy()
             // A new step pushes the answers down; a new set of them is shown whole.
@@ -196,6 +197,17 @@ ScrollView {
                 enabled: scrollView.keysEnabled
                 onActivated: choiceOfFour.chooseIfShown(3)
             }
+        }
+
+        // Writing the next line instead of choosing it; the field takes the answer keys.
+        WriteLine {
+            id: writeLine
+            visible: Controller.writing && Controller.choices.candidateCount > 0
+            x: 15
+            width: Math.min(600, Math.max(280, scrollView.width / scrollView.contentScale - 60))
+            // 4: the written line's number for the explanation of its mistake.
+            onExplainRequested: scrollView.mistakeExplanationRequested(4)
+            onHeightChanged: scrollView.setVerticalScrollPolicy()
         }
     }
 }

@@ -105,6 +105,14 @@ ApplicationWindow {
         keysEnabled: !appWindow.dialogOpen
     }
 
+    // Choosing or writing the steps, under the corner buttons.
+    AnswerWaySwitch {
+        id: answerWaySwitch
+        x: appWindow.width - width - 4
+        y: topRightColumn.y + topRightColumn.height + 10
+        keysEnabled: !appWindow.dialogOpen
+    }
+
     // Notices of variable height stand here, directly above the bottom bar.
     Column {
         id: noticeArea

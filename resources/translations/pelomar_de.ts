@@ -360,6 +360,69 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     </message>
 </context>
 <context>
+    <name>EquationParser</name>
+    <message>
+        <source>Write the next line of the solution.</source>
+        <translation>Schreib die nächste Zeile der Lösung.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be used here.</source>
+        <translation>Dieses Zeichen kann hier nicht stehen.</translation>
+    </message>
+    <message>
+        <source>A bracket is opened here and never closed.</source>
+        <translation>Hier wird eine Klammer geöffnet und nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>This bracket closes one that was never opened.</source>
+        <translation>Diese Klammer schließt eine, die nie geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>There is nothing between these brackets.</source>
+        <translation>Zwischen diesen Klammern steht nichts.</translation>
+    </message>
+    <message>
+        <source>The equals sign is missing.</source>
+        <translation>Das Gleichheitszeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>There are two equals signs.</source>
+        <translation>Da stehen zwei Gleichheitszeichen.</translation>
+    </message>
+    <message>
+        <source>One side of the equals sign is empty.</source>
+        <translation>Eine Seite des Gleichheitszeichens ist leer.</translation>
+    </message>
+    <message>
+        <source>An operator stands at the end.</source>
+        <translation>Am Ende steht ein Rechenzeichen.</translation>
+    </message>
+    <message>
+        <source>A term is missing after this sign.</source>
+        <translation>Nach diesem Zeichen fehlt ein Term.</translation>
+    </message>
+    <message>
+        <source>A term is missing before this sign.</source>
+        <translation>Vor diesem Zeichen fehlt ein Term.</translation>
+    </message>
+    <message>
+        <source>Two signs stand side by side here.</source>
+        <translation>Hier stehen zwei Zeichen nebeneinander.</translation>
+    </message>
+    <message>
+        <source>A sign is missing before this number.</source>
+        <translation>Vor dieser Zahl fehlt ein Rechenzeichen.</translation>
+    </message>
+    <message>
+        <source>This number has too many digits.</source>
+        <translation>Diese Zahl hat zu viele Ziffern.</translation>
+    </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Diese Zeile ist zu lang.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>it was made by a newer version of pelomar</source>
@@ -656,6 +719,41 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Deine Punkte können nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenAnswer</name>
+    <message>
+        <source>For %1 the line before gives %2 = %3, yours gives %2 = %4.</source>
+        <translation>Für %1 ergibt die Zeile davor %2 = %3, deine ergibt %2 = %4.</translation>
+    </message>
+    <message>
+        <source>For %1 the line before gives %2 = %3, and with %2 = %3 your line is not true.</source>
+        <translation>Für %1 ergibt die Zeile davor %2 = %3, und mit %2 = %3 stimmt deine Zeile nicht.</translation>
+    </message>
+    <message>
+        <source>Correct! pelomar goes on from its own line, which says the same as yours.</source>
+        <translation>Richtig! pelomar rechnet mit seiner eigenen Zeile weiter, die dasselbe sagt wie deine.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>That is true, but it does not bring %1 closer to standing alone.</source>
+        <translation>Das stimmt, bringt dich aber nicht näher daran, nach %1 aufzulösen.</translation>
+    </message>
+    <message>
+        <source>Wrong. The mistake: %1.</source>
+        <translation>Falsch. Der Fehler: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 no longer appears in your line.</source>
+        <translation>Falsch: %1 kommt in deiner Zeile nicht mehr vor.</translation>
+    </message>
+    <message>
+        <source>Wrong: your line does not give the same value of %1.</source>
+        <translation>Falsch: Deine Zeile ergibt nicht denselben Wert für %1.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1076,70 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>%1 already exists. The export will replace it.</source>
         <translation>%1 gibt es schon. Der Export ersetzt die Datei.</translation>
+    </message>
+    <message>
+        <source>Write the steps</source>
+        <translation>Schritte schreiben</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Steps written</source>
+        <translation>Geschriebene Schritte</translation>
+    </message>
+    <message>
+        <source>Written steps right at the first try</source>
+        <translation>Geschriebene Schritte beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Chosen steps right at the first try</source>
+        <translation>Gewählte Schritte beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>hoch zwei</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>Type the next line, for example %1</source>
+        <translation>Schreib die nächste Zeile, zum Beispiel %1</translation>
+    </message>
+    <message>
+        <source>The next line</source>
+        <translation>Die nächste Zeile</translation>
+    </message>
+    <message>
+        <source>Explain the mistake</source>
+        <translation>Den Fehler erklären</translation>
     </message>
 </context>
 </TS>

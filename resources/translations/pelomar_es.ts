@@ -360,6 +360,69 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     </message>
 </context>
 <context>
+    <name>EquationParser</name>
+    <message>
+        <source>Write the next line of the solution.</source>
+        <translation>Escribe la siguiente línea de la solución.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be used here.</source>
+        <translation>Este signo no se puede usar aquí.</translation>
+    </message>
+    <message>
+        <source>A bracket is opened here and never closed.</source>
+        <translation>Aquí se abre un paréntesis que nunca se cierra.</translation>
+    </message>
+    <message>
+        <source>This bracket closes one that was never opened.</source>
+        <translation>Este paréntesis cierra uno que nunca se abrió.</translation>
+    </message>
+    <message>
+        <source>There is nothing between these brackets.</source>
+        <translation>No hay nada entre estos paréntesis.</translation>
+    </message>
+    <message>
+        <source>The equals sign is missing.</source>
+        <translation>Falta el signo igual.</translation>
+    </message>
+    <message>
+        <source>There are two equals signs.</source>
+        <translation>Hay dos signos igual.</translation>
+    </message>
+    <message>
+        <source>One side of the equals sign is empty.</source>
+        <translation>Un lado del signo igual está vacío.</translation>
+    </message>
+    <message>
+        <source>An operator stands at the end.</source>
+        <translation>Hay un operador al final.</translation>
+    </message>
+    <message>
+        <source>A term is missing after this sign.</source>
+        <translation>Falta un término después de este signo.</translation>
+    </message>
+    <message>
+        <source>A term is missing before this sign.</source>
+        <translation>Falta un término antes de este signo.</translation>
+    </message>
+    <message>
+        <source>Two signs stand side by side here.</source>
+        <translation>Aquí hay dos signos seguidos.</translation>
+    </message>
+    <message>
+        <source>A sign is missing before this number.</source>
+        <translation>Falta un signo antes de este número.</translation>
+    </message>
+    <message>
+        <source>This number has too many digits.</source>
+        <translation>Este número tiene demasiadas cifras.</translation>
+    </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Esta línea es demasiado larga.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>it was made by a newer version of pelomar</source>
@@ -656,6 +719,41 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>No se pueden guardar tus puntuaciones: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenAnswer</name>
+    <message>
+        <source>For %1 the line before gives %2 = %3, yours gives %2 = %4.</source>
+        <translation>Para %1 la línea anterior da %2 = %3, la tuya da %2 = %4.</translation>
+    </message>
+    <message>
+        <source>For %1 the line before gives %2 = %3, and with %2 = %3 your line is not true.</source>
+        <translation>Para %1 la línea anterior da %2 = %3, y con %2 = %3 tu línea no es cierta.</translation>
+    </message>
+    <message>
+        <source>Correct! pelomar goes on from its own line, which says the same as yours.</source>
+        <translation>¡Correcto! pelomar sigue con su propia línea, que dice lo mismo que la tuya.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>That is true, but it does not bring %1 closer to standing alone.</source>
+        <translation>Es cierto, pero no te acerca a despejar %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. The mistake: %1.</source>
+        <translation>Incorrecto. El error: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 no longer appears in your line.</source>
+        <translation>Incorrecto: %1 ya no aparece en tu línea.</translation>
+    </message>
+    <message>
+        <source>Wrong: your line does not give the same value of %1.</source>
+        <translation>Incorrecto: tu línea no da el mismo valor de %1.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1076,70 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>%1 already exists. The export will replace it.</source>
         <translation>%1 ya existe. La exportación lo reemplazará.</translation>
+    </message>
+    <message>
+        <source>Write the steps</source>
+        <translation>Escribir los pasos</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Steps written</source>
+        <translation>Pasos escritos</translation>
+    </message>
+    <message>
+        <source>Written steps right at the first try</source>
+        <translation>Pasos escritos correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>Chosen steps right at the first try</source>
+        <translation>Pasos elegidos correctos al primer intento</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>abrir paréntesis</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>cerrar paréntesis</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>Type the next line, for example %1</source>
+        <translation>Escribe la siguiente línea, por ejemplo %1</translation>
+    </message>
+    <message>
+        <source>The next line</source>
+        <translation>La siguiente línea</translation>
+    </message>
+    <message>
+        <source>Explain the mistake</source>
+        <translation>Explicar el error</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,69 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     </message>
 </context>
 <context>
+    <name>EquationParser</name>
+    <message>
+        <source>Write the next line of the solution.</source>
+        <translation>Écris la ligne suivante de la solution.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be used here.</source>
+        <translation>Ce signe ne peut pas être utilisé ici.</translation>
+    </message>
+    <message>
+        <source>A bracket is opened here and never closed.</source>
+        <translation>Une parenthèse est ouverte ici et jamais fermée.</translation>
+    </message>
+    <message>
+        <source>This bracket closes one that was never opened.</source>
+        <translation>Cette parenthèse en ferme une qui n&apos;a jamais été ouverte.</translation>
+    </message>
+    <message>
+        <source>There is nothing between these brackets.</source>
+        <translation>Il n&apos;y a rien entre ces parenthèses.</translation>
+    </message>
+    <message>
+        <source>The equals sign is missing.</source>
+        <translation>Le signe égal manque.</translation>
+    </message>
+    <message>
+        <source>There are two equals signs.</source>
+        <translation>Il y a deux signes égal.</translation>
+    </message>
+    <message>
+        <source>One side of the equals sign is empty.</source>
+        <translation>Un côté du signe égal est vide.</translation>
+    </message>
+    <message>
+        <source>An operator stands at the end.</source>
+        <translation>Un signe d&apos;opération se trouve à la fin.</translation>
+    </message>
+    <message>
+        <source>A term is missing after this sign.</source>
+        <translation>Il manque un terme après ce signe.</translation>
+    </message>
+    <message>
+        <source>A term is missing before this sign.</source>
+        <translation>Il manque un terme avant ce signe.</translation>
+    </message>
+    <message>
+        <source>Two signs stand side by side here.</source>
+        <translation>Deux signes se suivent ici.</translation>
+    </message>
+    <message>
+        <source>A sign is missing before this number.</source>
+        <translation>Il manque un signe avant ce nombre.</translation>
+    </message>
+    <message>
+        <source>This number has too many digits.</source>
+        <translation>Ce nombre a trop de chiffres.</translation>
+    </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Cette ligne est trop longue.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>it was made by a newer version of pelomar</source>
@@ -656,6 +719,41 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Tes scores ne peuvent pas être enregistrés&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenAnswer</name>
+    <message>
+        <source>For %1 the line before gives %2 = %3, yours gives %2 = %4.</source>
+        <translation>Pour %1, la ligne précédente donne %2 = %3, la tienne donne %2 = %4.</translation>
+    </message>
+    <message>
+        <source>For %1 the line before gives %2 = %3, and with %2 = %3 your line is not true.</source>
+        <translation>Pour %1, la ligne précédente donne %2 = %3, et avec %2 = %3 ta ligne est fausse.</translation>
+    </message>
+    <message>
+        <source>Correct! pelomar goes on from its own line, which says the same as yours.</source>
+        <translation>Correct&#xa0;! pelomar continue avec sa propre ligne, qui dit la même chose que la tienne.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Correct&#xa0;!</translation>
+    </message>
+    <message>
+        <source>That is true, but it does not bring %1 closer to standing alone.</source>
+        <translation>C&apos;est juste, mais cela ne t&apos;aide pas à isoler %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. The mistake: %1.</source>
+        <translation>Faux. L&apos;erreur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 no longer appears in your line.</source>
+        <translation>Faux&#xa0;: %1 n&apos;apparaît plus dans ta ligne.</translation>
+    </message>
+    <message>
+        <source>Wrong: your line does not give the same value of %1.</source>
+        <translation>Faux&#xa0;: ta ligne ne donne pas la même valeur de %1.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1076,70 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>%1 already exists. The export will replace it.</source>
         <translation>%1 existe déjà. L&apos;exportation va le remplacer.</translation>
+    </message>
+    <message>
+        <source>Write the steps</source>
+        <translation>Écrire les étapes</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Steps written</source>
+        <translation>Étapes écrites</translation>
+    </message>
+    <message>
+        <source>Written steps right at the first try</source>
+        <translation>Étapes écrites justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Chosen steps right at the first try</source>
+        <translation>Étapes choisies justes du premier coup</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>Type the next line, for example %1</source>
+        <translation>Écris la ligne suivante, par exemple %1</translation>
+    </message>
+    <message>
+        <source>The next line</source>
+        <translation>La ligne suivante</translation>
+    </message>
+    <message>
+        <source>Explain the mistake</source>
+        <translation>Expliquer l&apos;erreur</translation>
     </message>
 </context>
 </TS>

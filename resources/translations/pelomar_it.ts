@@ -360,6 +360,69 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     </message>
 </context>
 <context>
+    <name>EquationParser</name>
+    <message>
+        <source>Write the next line of the solution.</source>
+        <translation>Scrivi la riga successiva della soluzione.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be used here.</source>
+        <translation>Questo segno non si può usare qui.</translation>
+    </message>
+    <message>
+        <source>A bracket is opened here and never closed.</source>
+        <translation>Qui si apre una parentesi che non viene mai chiusa.</translation>
+    </message>
+    <message>
+        <source>This bracket closes one that was never opened.</source>
+        <translation>Questa parentesi ne chiude una mai aperta.</translation>
+    </message>
+    <message>
+        <source>There is nothing between these brackets.</source>
+        <translation>Tra queste parentesi non c&apos;è nulla.</translation>
+    </message>
+    <message>
+        <source>The equals sign is missing.</source>
+        <translation>Manca il segno di uguale.</translation>
+    </message>
+    <message>
+        <source>There are two equals signs.</source>
+        <translation>Ci sono due segni di uguale.</translation>
+    </message>
+    <message>
+        <source>One side of the equals sign is empty.</source>
+        <translation>Un lato del segno di uguale è vuoto.</translation>
+    </message>
+    <message>
+        <source>An operator stands at the end.</source>
+        <translation>C&apos;è un operatore alla fine.</translation>
+    </message>
+    <message>
+        <source>A term is missing after this sign.</source>
+        <translation>Manca un termine dopo questo segno.</translation>
+    </message>
+    <message>
+        <source>A term is missing before this sign.</source>
+        <translation>Manca un termine prima di questo segno.</translation>
+    </message>
+    <message>
+        <source>Two signs stand side by side here.</source>
+        <translation>Qui ci sono due segni di seguito.</translation>
+    </message>
+    <message>
+        <source>A sign is missing before this number.</source>
+        <translation>Manca un segno prima di questo numero.</translation>
+    </message>
+    <message>
+        <source>This number has too many digits.</source>
+        <translation>Questo numero ha troppe cifre.</translation>
+    </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Questa riga è troppo lunga.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>it was made by a newer version of pelomar</source>
@@ -656,6 +719,41 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Non è possibile salvare i tuoi punteggi: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenAnswer</name>
+    <message>
+        <source>For %1 the line before gives %2 = %3, yours gives %2 = %4.</source>
+        <translation>Per %1 la riga precedente dà %2 = %3, la tua dà %2 = %4.</translation>
+    </message>
+    <message>
+        <source>For %1 the line before gives %2 = %3, and with %2 = %3 your line is not true.</source>
+        <translation>Per %1 la riga precedente dà %2 = %3, e con %2 = %3 la tua riga non è vera.</translation>
+    </message>
+    <message>
+        <source>Correct! pelomar goes on from its own line, which says the same as yours.</source>
+        <translation>Giusto! pelomar prosegue con la sua riga, che dice lo stesso della tua.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Giusto!</translation>
+    </message>
+    <message>
+        <source>That is true, but it does not bring %1 closer to standing alone.</source>
+        <translation>È vero, ma non ti avvicina a isolare %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. The mistake: %1.</source>
+        <translation>Sbagliato. L&apos;errore: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 no longer appears in your line.</source>
+        <translation>Sbagliato: %1 non compare più nella tua riga.</translation>
+    </message>
+    <message>
+        <source>Wrong: your line does not give the same value of %1.</source>
+        <translation>Sbagliato: la tua riga non dà lo stesso valore di %1.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1076,70 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>%1 already exists. The export will replace it.</source>
         <translation>%1 esiste già. L&apos;esportazione lo sostituirà.</translation>
+    </message>
+    <message>
+        <source>Write the steps</source>
+        <translation>Scrivere i passaggi</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegliere</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivere</translation>
+    </message>
+    <message>
+        <source>Steps written</source>
+        <translation>Passaggi scritti</translation>
+    </message>
+    <message>
+        <source>Written steps right at the first try</source>
+        <translation>Passaggi scritti corretti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Chosen steps right at the first try</source>
+        <translation>Passaggi scelti corretti al primo tentativo</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>radice quadrata</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>diviso</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>parentesi aperta</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>parentesi chiusa</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <source>Type the next line, for example %1</source>
+        <translation>Scrivi la riga successiva, per esempio %1</translation>
+    </message>
+    <message>
+        <source>The next line</source>
+        <translation>La riga successiva</translation>
+    </message>
+    <message>
+        <source>Explain the mistake</source>
+        <translation>Spiegare l&apos;errore</translation>
     </message>
 </context>
 </TS>

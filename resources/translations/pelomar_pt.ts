@@ -360,6 +360,69 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     </message>
 </context>
 <context>
+    <name>EquationParser</name>
+    <message>
+        <source>Write the next line of the solution.</source>
+        <translation>Escreve a linha seguinte da solução.</translation>
+    </message>
+    <message>
+        <source>This sign cannot be used here.</source>
+        <translation>Este sinal não pode ser usado aqui.</translation>
+    </message>
+    <message>
+        <source>A bracket is opened here and never closed.</source>
+        <translation>Aqui abre-se um parêntese que nunca é fechado.</translation>
+    </message>
+    <message>
+        <source>This bracket closes one that was never opened.</source>
+        <translation>Este parêntese fecha um que nunca foi aberto.</translation>
+    </message>
+    <message>
+        <source>There is nothing between these brackets.</source>
+        <translation>Não há nada entre estes parênteses.</translation>
+    </message>
+    <message>
+        <source>The equals sign is missing.</source>
+        <translation>Falta o sinal de igual.</translation>
+    </message>
+    <message>
+        <source>There are two equals signs.</source>
+        <translation>Há dois sinais de igual.</translation>
+    </message>
+    <message>
+        <source>One side of the equals sign is empty.</source>
+        <translation>Um dos lados do sinal de igual está vazio.</translation>
+    </message>
+    <message>
+        <source>An operator stands at the end.</source>
+        <translation>Há um operador no fim.</translation>
+    </message>
+    <message>
+        <source>A term is missing after this sign.</source>
+        <translation>Falta um termo depois deste sinal.</translation>
+    </message>
+    <message>
+        <source>A term is missing before this sign.</source>
+        <translation>Falta um termo antes deste sinal.</translation>
+    </message>
+    <message>
+        <source>Two signs stand side by side here.</source>
+        <translation>Aqui há dois sinais seguidos.</translation>
+    </message>
+    <message>
+        <source>A sign is missing before this number.</source>
+        <translation>Falta um sinal antes deste número.</translation>
+    </message>
+    <message>
+        <source>This number has too many digits.</source>
+        <translation>Este número tem algarismos a mais.</translation>
+    </message>
+    <message>
+        <source>This line is too long.</source>
+        <translation>Esta linha é demasiado longa.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryDatabase</name>
     <message>
         <source>it was made by a newer version of pelomar</source>
@@ -656,6 +719,41 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>As tuas pontuações não podem ser guardadas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenAnswer</name>
+    <message>
+        <source>For %1 the line before gives %2 = %3, yours gives %2 = %4.</source>
+        <translation>Para %1, a linha anterior dá %2 = %3 e a tua dá %2 = %4.</translation>
+    </message>
+    <message>
+        <source>For %1 the line before gives %2 = %3, and with %2 = %3 your line is not true.</source>
+        <translation>Para %1, a linha anterior dá %2 = %3, e com %2 = %3 a tua linha não é verdadeira.</translation>
+    </message>
+    <message>
+        <source>Correct! pelomar goes on from its own line, which says the same as yours.</source>
+        <translation>Certo! O pelomar continua a partir da sua própria linha, que diz o mesmo que a tua.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Certo!</translation>
+    </message>
+    <message>
+        <source>That is true, but it does not bring %1 closer to standing alone.</source>
+        <translation>Está certo, mas não te aproxima de isolar %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. The mistake: %1.</source>
+        <translation>Errado. O erro: %1.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 no longer appears in your line.</source>
+        <translation>Errado: %1 já não aparece na tua linha.</translation>
+    </message>
+    <message>
+        <source>Wrong: your line does not give the same value of %1.</source>
+        <translation>Errado: a tua linha não dá o mesmo valor de %1.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1076,70 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>%1 already exists. The export will replace it.</source>
         <translation>%1 já existe. A exportação vai substituí-lo.</translation>
+    </message>
+    <message>
+        <source>Write the steps</source>
+        <translation>Escrever os passos</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escrever</translation>
+    </message>
+    <message>
+        <source>Steps written</source>
+        <translation>Passos escritos</translation>
+    </message>
+    <message>
+        <source>Written steps right at the first try</source>
+        <translation>Passos escritos certos à primeira</translation>
+    </message>
+    <message>
+        <source>Chosen steps right at the first try</source>
+        <translation>Passos escolhidos certos à primeira</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raiz quadrada</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>a dividir por</translation>
+    </message>
+    <message>
+        <source>opening bracket</source>
+        <translation>abre parêntese</translation>
+    </message>
+    <message>
+        <source>closing bracket</source>
+        <translation>fecha parêntese</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>Type the next line, for example %1</source>
+        <translation>Escreve a linha seguinte, por exemplo %1</translation>
+    </message>
+    <message>
+        <source>The next line</source>
+        <translation>A linha seguinte</translation>
+    </message>
+    <message>
+        <source>Explain the mistake</source>
+        <translation>Explicar o erro</translation>
     </message>
 </context>
 </TS>

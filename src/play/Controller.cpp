@@ -4,7 +4,9 @@
 #include "explain/EquationInfo.h"
 #include "explain/WrongCandidates.h"
 #include "model/EquationText.h"
+#include "model/LineJudge.h"
 #include "model/RandomSource.h"
+#include "model/SameReading.h"
 #include "model/TaskGenerator.h"
 #include "play/TaskLog.h"
 #include "progress/WeakSpotChooser.h"
@@ -35,6 +37,7 @@ Controller::Controller(QObject *parent) : QObject(parent), m_qtVersion(qVersion(
     mistakePool = QSharedPointer<MistakePool>::create();
     mistakePool->fill();
     mistakePool->shuffle();
+    loadAnswerWay();
 
     startANewTask();
 }
@@ -54,6 +57,8 @@ void Controller::registerQmlTypes() {
                                                 QStringLiteral("the Controller's answer buttons"));
         qmlRegisterUncreatableType<StepModel>("Pelomar", 1, 0, "StepModel",
                                               QStringLiteral("the Controller's steps"));
+        qmlRegisterUncreatableType<WrittenAnswer>("Pelomar", 1, 0, "WrittenAnswer",
+                                                  QStringLiteral("the Controller's written line"));
         return true;
     }();
     Q_UNUSED(registered)
@@ -129,6 +134,7 @@ void Controller::prepareChoices() {
     stepShown.start();
     stepAnswered = false;
     hintOpenedOnStep = false;
+    startWrittenStep();
 }
 
 QList<QSharedPointer<Equation>>
@@ -193,8 +199,11 @@ void Controller::displayOneMoreStep() {
         waitingForNextStep = false;
         return;
     }
-    QSharedPointer<Equation> next = currentEquation()->clone();
-    next->solve(unknownVariable);
+    QSharedPointer<Equation> next = takeWrittenStep();
+    if (!next) {
+        next = currentEquation()->clone();
+        next->solve(unknownVariable);
+    }
     m_stepModel.append(next);
 
     if (next->isSolved(unknownVariable)) {
@@ -244,7 +253,8 @@ void Controller::resetScore() {
 }
 
 QString Controller::mistakeInfoContent(int buttonNumber) {
-    const MistakeType type = m_choiceModel.mistake(buttonNumber);
+    const MistakeType type =
+        buttonNumber == kWrittenLine ? m_written.mistake() : m_choiceModel.mistake(buttonNumber);
     return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
 }
 
@@ -252,6 +262,103 @@ QString Controller::solveStrategyInfoContent() {
     // Only the hint asks for this text.
     hintOpenedOnStep = true;
     return EquationInfo::solveStrategyText(m_currentSolveStrategy);
+}
+
+// Writing the next line. A correct line the program's own steps can go on from becomes the next
+// step as written; one they cannot go on from (the program would be stuck in it) is counted
+// correct all the same, and the program's own next line, which says the same, follows.
+
+void Controller::loadAnswerWay() {
+    m_writing = history.setting(QStringLiteral("answerWay")) == QLatin1String("write");
+}
+
+void Controller::setWriting(bool on) {
+    if (on != m_writing) {
+        m_writing = on;
+        history.setSetting(QStringLiteral("answerWay"),
+                           on ? QStringLiteral("write") : QStringLiteral("choose"));
+    }
+    emit writingChanged();
+}
+
+void Controller::startWrittenStep() {
+    writtenStep.reset();
+    m_written.startStep(currentEquation(), unknownVariable);
+}
+
+QSharedPointer<Equation> Controller::takeWrittenStep() {
+    QSharedPointer<Equation> step;
+    step.swap(writtenStep);
+    return step;
+}
+
+void Controller::writeLine(const QString &text) {
+    if (waitingForNextStep || m_choiceModel.candidateCount() == 0) {
+        return;
+    }
+    const LineJudge::Judgement judgement =
+        LineJudge::judge(*currentEquation(), unknownVariable, text);
+    MistakeType mistake = MistakeType::UNDEFINED_MISTAKE;
+    bool ownLine = false;
+    switch (judgement.verdict) {
+    case LineJudge::Verdict::Unreadable:
+    case LineJudge::Verdict::NotCloser:
+        // No answer: nothing is counted or recorded.
+        m_written.tell(judgement, false);
+        return;
+    case LineJudge::Verdict::Correct: {
+        // The program's own step where the learner wrote it as the program prints it: read
+        // back, a + b − c is (a + b) − c, which the later steps would take apart otherwise.
+        QSharedPointer<Equation> next = currentEquation()->clone();
+        next->solve(unknownVariable);
+        if (!judgement.continuable) {
+            ownLine = true;
+        } else if (!SameReading::equal(*judgement.line, *next)) {
+            next = judgement.line;
+        }
+        writtenStep = next;
+        if (next->isSolved(unknownVariable)) {
+            setSolved(true);
+        }
+        countAnswer(triedStepsPerDifficulty);
+        countAnswer(successfulStepsPerDifficulty);
+        waitingForNextStep = true;
+        QTimer::singleShot(kStepDelayMs, this, &Controller::displayOneMoreStep);
+        break;
+    }
+    case LineJudge::Verdict::Mistake:
+        mistake = judgement.mistakes.first();
+        countAnswer(triedStepsPerDifficulty);
+        break;
+    case LineJudge::Verdict::NotEquivalent:
+        mistake = static_cast<MistakeType>(kUnknownMistake);
+        countAnswer(triedStepsPerDifficulty);
+        break;
+    }
+    m_written.tell(judgement, ownLine);
+    emit triedStepsChanged();
+    emit successfulStepsChanged();
+    saveScores();
+    recordWrittenAnswer(text, mistake);
+}
+
+void Controller::recordWrittenAnswer(const QString &text, MistakeType mistake) {
+    AnswerRecord answer;
+    answer.answeredAt = QDateTime::currentDateTimeUtc();
+    answer.difficulty = m_difficulty;
+    answer.equation = EquationText::display(*currentEquation());
+    if (m_currentSolveStrategy) {
+        answer.solveType = m_currentSolveStrategy->solveType();
+    }
+    answer.mistake = mistake;
+    answer.way = AnswerRecord::Way::Written;
+    answer.line = text.simplified();
+    answer.firstAnswer = !stepAnswered;
+    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
+    answer.hintOpened = hintOpenedOnStep;
+    answer.hintLevel = hintOpenedOnStep ? 1 : 0;
+    stepAnswered = true;
+    history.record(answer);
 }
 
 #include "moc_Controller.cpp"

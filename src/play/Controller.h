@@ -8,6 +8,7 @@
 #include "model/Variable.h"
 #include "play/ChoiceModel.h"
 #include "play/StepModel.h"
+#include "play/WrittenAnswer.h"
 #include "record/HistoryDatabase.h"
 #include "record/ScoreStore.h"
 
@@ -40,6 +41,10 @@ class Controller : public QObject {
     // The task is solved: true from the click on the solving candidate, while its step is
     // still to come, until the next task. The stars fall while it holds.
     Q_PROPERTY(bool solved READ solved NOTIFY solvedChanged)
+    // The learner writes the next line instead of choosing it; kept in the history's settings.
+    Q_PROPERTY(bool writing READ writing WRITE setWriting NOTIFY writingChanged)
+    // The preview of the line being written and what was said of the last one.
+    Q_PROPERTY(WrittenAnswer *written READ writtenAnswer CONSTANT)
 
 public:
     explicit Controller(QObject *parent = nullptr);
@@ -55,6 +60,14 @@ public:
     StepModel *stepModel() { return &m_stepModel; }
     ChoiceModel *choiceModel() { return &m_choiceModel; }
     bool solved() const { return m_solved; }
+    bool writing() const { return m_writing; }
+    void setWriting(bool on);
+    WrittenAnswer *writtenAnswer() { return &m_written; }
+    // The number mistakeInfoContent takes for the mistake of the written line.
+    static constexpr int kWrittenLine = ChoiceModel::kButtons;
+    // What the history stores as the mistake of a written line that is wrong without being a
+    // known kind: not 0, which is a correct answer, and no kind's number.
+    static constexpr int kUnknownMistake = -1;
 
     // Makes the models' enums known to the documents ("import Pelomar 1.0"). Call before a
     // document that marks the answers is loaded.
@@ -67,6 +80,7 @@ signals:
     void difficultyChanged();
     void currentSolveStrategyChanged(QSharedPointer<SolveStrategy> currentSolveStrategy);
     void solvedChanged();
+    void writingChanged();
 
 public slots:
     void buttonClicked(int number);
@@ -75,6 +89,10 @@ public slots:
     bool loadScores();
     void saveScores();
     void resetScore();
+    // Judges the line the learner wrote for the open step: a correct line is counted and
+    // becomes the next step, a wrong one is counted, and one that cannot be read or brings the
+    // variable no closer is only answered with a message.
+    void writeLine(const QString &text);
 
 public:
     Q_INVOKABLE QString mistakeInfoContent(int buttonNumber);
@@ -96,6 +114,11 @@ private:
     void prepareChoices();
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
+    void loadAnswerWay();
+    void startWrittenStep();
+    // The next step a written line chose, once; null when the program's own step follows.
+    QSharedPointer<Equation> takeWrittenStep();
+    void recordWrittenAnswer(const QString &text, MistakeType mistake);
 
     QSharedPointer<Variable> unknownVariable;
     QSharedPointer<MistakePool> mistakePool;
@@ -124,4 +147,8 @@ private:
     QElapsedTimer stepShown;
     bool stepAnswered = false;
     bool hintOpenedOnStep = false;
+    // Writing the next line.
+    bool m_writing = false;
+    WrittenAnswer m_written;
+    QSharedPointer<Equation> writtenStep;
 };

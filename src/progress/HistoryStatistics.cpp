@@ -2,6 +2,7 @@
 #include "progress/HistoryStatistics.h"
 
 #include "model/Difficulty.h"
+#include "record/AnswerRecord.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -124,6 +125,21 @@ HistoryStatistics::Totals HistoryStatistics::totals(const QSqlDatabase &db) {
         query.next()) {
         result = {query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
                   query.value(3).toInt()};
+    }
+    return result;
+}
+
+HistoryStatistics::Ways HistoryStatistics::ways(const QSqlDatabase &db) {
+    Ways result{0, 0, 0, 0};
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT way, count(*), coalesce(sum(mistake = 0), 0) FROM answers"
+                                  " WHERE first_answer = 1 GROUP BY way"))) {
+        while (query.next()) {
+            const bool written = query.value(0).toInt() == int(AnswerRecord::Way::Written);
+            (written ? result.writtenSteps : result.chosenSteps) += query.value(1).toInt();
+            (written ? result.writtenRightFirstTime : result.chosenRightFirstTime) +=
+                query.value(2).toInt();
+        }
     }
     return result;
 }

@@ -52,4 +52,13 @@ struct Totals {
 };
 Totals totals(const QSqlDatabase &db);
 
+// The steps by the way their first answer was given, and how many of them were right.
+struct Ways {
+    int chosenSteps;
+    int chosenRightFirstTime;
+    int writtenSteps;
+    int writtenRightFirstTime;
+};
+Ways ways(const QSqlDatabase &db);
+
 } // namespace HistoryStatistics

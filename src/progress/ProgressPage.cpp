@@ -103,6 +103,8 @@ void ProgressPage::refresh() {
         }
     }
 
+    refreshWays(db, open);
+
     const bool weakSpots = m_history && m_history->weakSpotPractice();
     if (weakSpots != m_weakSpotPractice) {
         m_weakSpotPractice = weakSpots;
@@ -161,4 +163,16 @@ QString ProgressPage::percentText(int percent) const {
 
 QString ProgressPage::displayName(const QUrl &file) const {
     return QFileInfo(CsvExport::inspect(chosenPath(file)).path).fileName();
+}
+
+void ProgressPage::refreshWays(const QSqlDatabase &db, bool open) {
+    const HistoryStatistics::Ways ways =
+        open ? HistoryStatistics::ways(db) : HistoryStatistics::Ways{0, 0, 0, 0};
+    const int steps = ways.chosenSteps + ways.writtenSteps;
+    m_ways = {
+        {QStringLiteral("writtenSteps"), ways.writtenSteps},
+        {QStringLiteral("writtenShare"), percent(ways.writtenSteps, steps)},
+        {QStringLiteral("writtenPercent"), percent(ways.writtenRightFirstTime, ways.writtenSteps)},
+        {QStringLiteral("chosenSteps"), ways.chosenSteps},
+        {QStringLiteral("chosenPercent"), percent(ways.chosenRightFirstTime, ways.chosenSteps)}};
 }

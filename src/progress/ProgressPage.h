@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -20,6 +21,9 @@ class HistoryDatabase;
 //                     square and square root only once the learner has met them
 //   frequentMistakes  up to three {mistake, name, count}, most frequent first
 //   totals            {answers, steps, rightFirstTime, percent, hintsOpened}
+//   ways              {writtenSteps, writtenShare, writtenPercent, chosenSteps, chosenPercent}:
+//                     the steps first answered by writing the line, their share of all steps,
+//                     and the percentages right at the first try of written and chosen steps
 // and the switch of weak-spot practice, kept in the history database.
 class ProgressPage : public QObject {
     Q_OBJECT
@@ -30,6 +34,7 @@ class ProgressPage : public QObject {
     Q_PROPERTY(QVariantList mastery READ mastery NOTIFY refreshed)
     Q_PROPERTY(QVariantList frequentMistakes READ frequentMistakes NOTIFY refreshed)
     Q_PROPERTY(QVariantMap totals READ totals NOTIFY refreshed)
+    Q_PROPERTY(QVariantMap ways READ ways NOTIFY refreshed)
     Q_PROPERTY(bool weakSpotPractice READ weakSpotPractice WRITE setWeakSpotPractice NOTIFY
                    weakSpotPracticeChanged)
     Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
@@ -65,6 +70,7 @@ public:
     QVariantList mastery() const { return m_mastery; }
     QVariantList frequentMistakes() const { return m_frequentMistakes; }
     QVariantMap totals() const { return m_totals; }
+    QVariantMap ways() const { return m_ways; }
     bool weakSpotPractice() const { return m_weakSpotPractice; }
     void setWeakSpotPractice(bool on);
     QString exportProblem() const { return m_exportProblem; }
@@ -78,6 +84,8 @@ signals:
     void exportFinished();
 
 private:
+    void refreshWays(const QSqlDatabase &db, bool open);
+
     HistoryDatabase *m_history;
     QDateTime m_now;
     bool m_empty = true;
@@ -87,6 +95,7 @@ private:
     QVariantList m_mastery;
     QVariantList m_frequentMistakes;
     QVariantMap m_totals;
+    QVariantMap m_ways;
     bool m_weakSpotPractice = false;
     QString m_exportProblem;
 };

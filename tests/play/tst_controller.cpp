@@ -85,12 +85,14 @@ void TestController::metaObjectOrder() {
         "difficultyChanged()",
         "currentSolveStrategyChanged(QSharedPointer<SolveStrategy>)",
         "solvedChanged()",
+        "writingChanged()",
         "buttonClicked(int)",
         "displayOneMoreStep()",
         "startANewTask()",
         "loadScores()",
         "saveScores()",
         "resetScore()",
+        "writeLine(QString)",
         "mistakeInfoContent(int)",
         "solveStrategyInfoContent()",
     };
@@ -99,7 +101,7 @@ void TestController::metaObjectOrder() {
         const QMetaMethod method = meta.method(meta.methodOffset() + i);
         QCOMPARE(method.methodSignature(), methods.at(i));
         const QMetaMethod::MethodType expected =
-            i < 6 ? QMetaMethod::Signal : (i < 12 ? QMetaMethod::Slot : QMetaMethod::Method);
+            i < 7 ? QMetaMethod::Signal : (i < 14 ? QMetaMethod::Slot : QMetaMethod::Method);
         QCOMPARE(method.methodType(), expected);
         QCOMPARE(method.access(), QMetaMethod::Public);
     }
@@ -107,7 +109,8 @@ void TestController::metaObjectOrder() {
     QCOMPARE(meta.method(meta.indexOfMethod("mistakeInfoContent(int)")).returnType(),
              int(QMetaType::QString));
 
-    // Only the difficulty is the window's to write; what never changes is constant.
+    // Only the difficulty and the way of answering are the window's to write; what never
+    // changes is constant.
     struct Property {
         QByteArray name;
         QByteArray type;
@@ -125,6 +128,8 @@ void TestController::metaObjectOrder() {
         {"steps", "StepModel*", false, ""},
         {"choices", "ChoiceModel*", false, ""},
         {"solved", "bool", false, "solvedChanged()"},
+        {"writing", "bool", true, "writingChanged()"},
+        {"written", "WrittenAnswer*", false, ""},
     };
     QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
     for (int i = 0; i < properties.size(); ++i) {
