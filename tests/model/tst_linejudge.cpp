@@ -105,8 +105,11 @@ void TestLineJudge::verdicts_data() {
     QTest::newRow("squared instead of root")
         << "x² = a"
         << "x = a^2" << Verdict::Mistake << "SQU_INVERSE" << false;
+    QTest::newRow("terms of a difference swapped")
+        << "x + a = b"
+        << "x = a − b" << Verdict::Mistake << "ADD_SWAPPED_ORDER" << false;
     QTest::newRow("no known mistake") << "x + a = b"
-                                      << "x = a − b" << Verdict::NotEquivalent << "" << false;
+                                      << "x = 2b − a" << Verdict::NotEquivalent << "" << false;
     QTest::newRow("x gone") << "x + a = b"
                             << "a = b" << Verdict::NotEquivalent << "" << false;
     QTest::newRow("a letter the task lacks")

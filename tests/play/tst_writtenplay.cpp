@@ -7,6 +7,7 @@
 #include "model/EquationText.h"
 #include "model/LineJudge.h"
 #include "model/MistakeTable.h"
+#include "model/Positivity.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 
@@ -213,20 +214,29 @@ void TestWrittenPlay::twoStepsAtOnceAndOnToTheEnd() {
 void TestWrittenPlay::aCorrectLineTheStepsCannotGoOnFrom() {
     ScopedWorkingDir dir;
     Controller c;
-    startTaskOf(c, 1, 1);
-    const QSharedPointer<Variable> x = Access::unknown(&c);
-    // Go to the last step, then write its solution under a root of a difference: correct,
-    // but a root over a difference is no step the program takes for positive letters.
-    while (true) {
-        const QSharedPointer<Equation> next = programsNextLine(c);
-        if (next->isSolved(x))
+    QSharedPointer<Variable> x;
+    QSharedPointer<Equation> last;
+    QSharedPointer<Expression> value;
+    // Go to the last step of a task whose solution is positive for all positive letters
+    // (only then is the square root of its square the solution itself), then write its
+    // solution under a root of a difference: correct, but a root over a difference is no
+    // step the program takes.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        startTaskOf(c, 1, 1);
+        x = Access::unknown(&c);
+        while (true) {
+            const QSharedPointer<Equation> next = programsNextLine(c);
+            if (next->isSolved(x))
+                break;
+            c.writeLine(EquationText::display(*next));
+            c.displayOneMoreStep();
+        }
+        last = programsNextLine(c);
+        value = isSameVariable(last->left().data(), x) ? last->right() : last->left();
+        if (Positivity::isPositive(value))
             break;
-        c.writeLine(EquationText::display(*next));
-        c.displayOneMoreStep();
     }
-    const QSharedPointer<Equation> last = programsNextLine(c);
-    const QSharedPointer<Expression> value =
-        isSameVariable(last->left().data(), x) ? last->right() : last->left();
+    QVERIFY(Positivity::isPositive(value));
     QString other;
     for (const auto &letter : EquationParser::letters(*last)) {
         if (letter != x)
@@ -234,7 +244,8 @@ void TestWrittenPlay::aCorrectLineTheStepsCannotGoOnFrom() {
     }
     c.writeLine(QStringLiteral("%1 = √((%2)² + %3 − %3)")
                     .arg(x->name(), EquationText::display(value.data()), other));
-    QCOMPARE(c.writtenAnswer()->outcome(), WrittenAnswer::Outcome::CORRECT);
+    QVERIFY2(c.writtenAnswer()->outcome() == WrittenAnswer::Outcome::CORRECT,
+             qPrintable(c.writtenAnswer()->feedback()));
     QVERIFY(c.writtenAnswer()->feedback() != QObject::tr("Correct!"));
     c.displayOneMoreStep();
     // The program's own line follows, and the task is solved.
