@@ -14,7 +14,7 @@ PACKAGES=(
     qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
     # The answer history: Qt SQL's SQLite driver. The progress page: Qt Charts and the file
     # dialog of the export.
-    libqt5sql5-sqlite libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs
+    libqt5sql5-sqlite libsqlite3-dev libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs
     # The benchmark of recording an answer.
     libbenchmark-dev
     # The score-file fuzzer (libFuzzer comes with clang).
