@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/FileReplace.h"
 #include "record/ScoreFile.h"
 #include "record/ScoreStore.h"
 
@@ -6,15 +7,31 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using Counters = QHash<int, int>;
 Q_DECLARE_METATYPE(Counters)
 Q_DECLARE_METATYPE(ScoreFile::Reading)
 
 namespace {
+// FileReplace::replace on a path: through the folder it is in, held open for the call.
+bool replaceFile(const QString &path, const QByteArray &content) {
+    const QFileInfo info(path);
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool replaced = folder >= 0 && FileReplace::replace(folder, info.fileName(), content);
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return replaced;
+}
+
 // The file is complete and holds exactly these counters.
 void readsBack(const QString &path, const Counters &tried, const Counters &successful) {
     QFile file(path);
@@ -146,7 +163,7 @@ void TestScoreFile::savedCountersReadBack() {
     ScopedWorkingDir dir;
     const Counters tried{{0, 31}, {1, 0}, {2, 2147483647}, {3, 40}};
     const Counters successful{{0, 17}, {1, 0}, {2, 99999}, {3, 38}};
-    QVERIFY(ScoreFile::write(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
+    QVERIFY(replaceFile(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
 
     CHECKED(readsBack(dir.filePath("score.json"), tried, successful));
 }
@@ -162,7 +179,7 @@ void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
     QVERIFY(store.save(tried, successful));
 
     // The older program answered one more step at Easy.
-    QVERIFY(ScoreFile::write(path, R"({"triedSteps0":"2","successfulSteps0":"1","triedSteps1":"0",
+    QVERIFY(replaceFile(path, R"({"triedSteps0":"2","successfulSteps0":"1","triedSteps1":"0",
         "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})"));
     tried[3] += 2;
     successful[3] += 1;
@@ -194,7 +211,7 @@ namespace {
 // Root may write into any folder, so as root the write runs as the unprivileged "nobody".
 // True when the write reported success.
 bool writeWithoutRoot(const QString &path, const QByteArray &content) {
-    return asLearner([&] { return ScoreFile::write(path, content) ? 0 : 1; }) == 0;
+    return asLearner([&] { return replaceFile(path, content) ? 0 : 1; }) == 0;
 }
 
 QByteArray contentOf(const QString &path) {
@@ -216,7 +233,7 @@ void TestScoreFile::readOnlyFolder() {
     ScopedWorkingDir dir;
     const QString path = dir.filePath("score.json");
     const QByteArray previous = ScoreFile::serialize(Counters{{0, 4}}, Counters{{0, 2}});
-    QVERIFY(ScoreFile::write(path, previous));
+    QVERIFY(replaceFile(path, previous));
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(path, fileWritable ? readable | QFileDevice::WriteOwner |
                                                            QFileDevice::WriteOther

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Controller.h"
+#include "record/FileReplace.h"
 #include "record/ScoreFile.h"
 
 #include "ChildProcess.h"
@@ -9,11 +10,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -29,6 +34,18 @@
 using Access = ControllerTestAccess;
 
 namespace {
+// FileReplace::replace on a path: through the folder it is in, held open for the call.
+bool replaceFile(const QString &path, const QByteArray &content) {
+    const QFileInfo info(path);
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool replaced = folder >= 0 && FileReplace::replace(folder, info.fileName(), content);
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return replaced;
+}
+
 const char *const kWriteWarning = "Couldn't open file for writing.";
 const QByteArray kSaved = R"({"triedSteps0":"7","successfulSteps0":"5","triedSteps1":"4",
     "successfulSteps1":"3","triedSteps2":"12","successfulSteps2":"9"})";
@@ -242,7 +259,7 @@ void TestSaveFaults::writeOnAFullFileSystemKeepsThePreviousFile() {
         QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
     }
     const QByteArray next = ScoreFile::serialize({{2, 13}}, {{2, 10}});
-    const bool written = ScoreFile::write(dir.filePath("score.json"), next);
+    const bool written = replaceFile(dir.filePath("score.json"), next);
     // QSaveFile records a failed write only when it happens in write(); a buffered write that
     // failed at commit's flush would go unnoticed and an empty file would replace the old.
     QVERIFY2(!written, "the write reported success on a full file system");
