@@ -131,10 +131,11 @@ ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
     case ScoreFile::Reading::WithoutExpert:
         return Entry::ReadOlder;
     case ScoreFile::Reading::Damaged:
+        return moveAside(tr("it is damaged"), &lost);
     case ScoreFile::Reading::Unparsable:
         break;
     }
-    return moveAside(tr("it is damaged"), &lost);
+    return moveAside(tr("it is not a score file"));
 }
 
 ScoreStore::Entry ScoreStore::moveAside(const QString &reason, const QStringList *lost) {

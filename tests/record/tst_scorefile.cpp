@@ -121,8 +121,12 @@ void TestScoreFile::parseCases_data() {
         << six + "\nsaved by hand on Monday" << damaged << allTried << allSuccessful;
     QTest::newRow("a NUL byte after the object")
         << six + QByteArray("\0\0", 2) << damaged << allTried << allSuccessful;
-    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << unparsable << zeros
-                                 << zeros;
+    // No JSON, but a counter still stands in it.
+    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << damaged
+                                 << Counters{{0, 7}, {1, 0}, {2, 0}, {3, 0}} << zeros;
+    QTest::newRow("broken JSON, numbers that are no counters")
+        << QByteArray(R"({"triedSteps0":1e4,"successfulSteps0":"12x","triedSteps1":7.5,)")
+        << unparsable << zeros << zeros;
     QTest::newRow("a NUL byte inside")
         << QByteArray(R"({"triedSteps0":")") + QByteArray("\0", 1) + QByteArray(R"("})") << damaged
         << zeros << zeros;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/EquationText.h"
 #include "play/Controller.h"
 #include "record/FileReplace.h"
 #include "record/ScoreFile.h"
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -112,6 +115,40 @@ Counts answer(Controller &c, int steps) {
     return added;
 }
 
+// One step answered as answer() does, each answer's step appended to `equations` as the
+// history keeps it.
+void answerStep(Controller &c, QStringList &equations) {
+    const QString equation = EquationText::display(*Access::steps(&c).last());
+    const int wrong = Access::wrongButton(&c);
+    if (wrong >= 0) {
+        c.buttonClicked(wrong);
+        equations << equation;
+    }
+    c.buttonClicked(Access::correctButton(&c));
+    equations << equation;
+    c.displayOneMoreStep();
+    if (Access::correctButton(&c) < 0 || Access::solved(&c)) {
+        c.startANewTask();
+    }
+}
+
+// The equations of the answers in a history, in the order they were written.
+QStringList equationsIn(const QString &path) {
+    QStringList equations;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "equations");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec("SELECT equation FROM answers ORDER BY id")) {
+            while (query.next()) {
+                equations << query.value(0).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("equations");
+    return equations;
+}
+
 QJsonObject readObject(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
@@ -186,13 +223,15 @@ void TestSaveFaults::scoreFileIsAFolder() {
 }
 
 namespace {
-// A tmpfs of 16 KiB mounted over the folder, holding "score.json" with the given content
+// A tmpfs of 16 KiB (or `size`) mounted over the folder, holding "score.json" with the given content
 // and filled to the last byte. Unmounted again when it goes out of scope.
 class FullFileSystem {
 public:
-    FullFileSystem(const QString &folder, const QByteArray &scoreContent)
+    FullFileSystem(const QString &folder, const QByteArray &scoreContent,
+                   const QByteArray &size = "16k")
         : m_point(QFile::encodeName(folder)) {
-        if (mount("tmpfs", m_point.constData(), "tmpfs", 0, "size=16k,mode=0755") != 0) {
+        const QByteArray options = "size=" + size + ",mode=0755";
+        if (mount("tmpfs", m_point.constData(), "tmpfs", 0, options.constData()) != 0) {
             m_problem = QStringLiteral("cannot mount a small tmpfs here (%1)")
                             .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
@@ -297,21 +336,32 @@ void TestSaveFaults::scoreFileOnAFullFileSystem() {
 }
 
 void TestSaveFaults::historyOnAFullFileSystem() {
-    // Neither the scores nor the history find room: both say so, and play goes on.
+    // Neither the scores nor the history find room: both say so, and play goes on; the
+    // answers wait and are all written, in order, once there is room again.
     ScopedWorkingDir dir;
-    FullFileSystem full(dir.path(), kSaved);
+    // Room enough, once the filler is gone, for a history and its journal.
+    FullFileSystem full(dir.path(), kSaved, "512k");
     if (!full.problem().isEmpty()) {
         QSKIP(qPrintable(full.problem() + ": a full file system is not tested"));
     }
     Controller c(nullptr);
     c.setDifficulty(2);
-    const Counts added = answer(c, 3);
-    QCOMPARE(c.triedSteps(), 12 + added.tried);
+    QStringList given;
+    for (int i = 0; i < 3; ++i) {
+        answerStep(c, given);
+    }
     QCOMPARE(c.historyDatabase()->problem(),
-             QStringLiteral("Your answer history cannot be saved: the disk is full."));
+             QStringLiteral("Your answer history cannot be saved: the disk is full. Answers "
+                            "waiting to be saved: %1.")
+                 .arg(given.size()));
     QCOMPARE(c.scoreStore()->problem(),
              QStringLiteral("Your scores cannot be saved: the disk is full."));
     QCOMPARE(readAll(dir.filePath("score.json")), kSaved);
+
+    full.makeRoom();
+    QTRY_COMPARE_WITH_TIMEOUT(c.historyDatabase()->waiting(), 0, 5000);
+    QCOMPARE(c.historyDatabase()->problem(), QString());
+    QCOMPARE(equationsIn(dir.filePath("pelomar-history.sqlite")), given);
 }
 
 void TestSaveFaults::scoreFileInAReadOnlyFolder() {
