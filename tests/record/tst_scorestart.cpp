@@ -10,6 +10,7 @@
 #include "ControllerTestAccess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <cstdio>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -103,6 +105,8 @@ class TestScoreStart : public QObject {
 private slots:
     void kindsAndContents_data();
     void kindsAndContents();
+    void entriesThatAreNotFiles_data();
+    void entriesThatAreNotFiles();
 };
 
 void TestScoreStart::kindsAndContents_data() {
@@ -298,6 +302,74 @@ void TestScoreStart::kindsAndContents() {
                      messages.contains("Couldn't open file for writing."),
                  qPrintable(messages));
     }
+}
+
+// Something that is not a file under each of the other names the program uses: nothing is
+// ever opened there, so nothing waits (a FIFO would hold an open for ever), and the window
+// names the entry.
+void TestScoreStart::entriesThatAreNotFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    for (const char *name :
+         {"score.json.lock", "pelomar-history.sqlite", "pelomar-history.sqlite-journal",
+          "pelomar-history.sqlite-wal", "pelomar-history.sqlite-shm"}) {
+        for (const char *kind : {"FIFO", "folder", "dangling link", "device"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 as a %2").arg(name, kind)))
+                << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        }
+    }
+}
+
+void TestScoreStart::entriesThatAreNotFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == "FIFO") {
+        QCOMPARE(mkfifo(encoded.constData(), 0644), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (kind == "dangling link") {
+        QVERIFY(QFile::link(dir.filePath("gone/nothing"), path));
+    } else if (mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        QSKIP("no device can be made here");
+    }
+    struct stat before {};
+    QCOMPARE(lstat(encoded.constData(), &before), 0);
+
+    ChildProcess program = ChildProcess::ofThisTest({kStartUp, "4"});
+    program.setWorkingDirectory(dir.path());
+    program.setVariable("QT_QPA_PLATFORM", "offscreen");
+    program.setTimeLimit(10000);
+    QElapsedTimer took;
+    took.start();
+    const ChildProcess::Result run = program.run();
+    QVERIFY2(run.ending != ChildProcess::Result::Ending::TimedOut, "the program hung");
+    QVERIFY2(run.exitedWith(0), qPrintable(run.describe()));
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    const QString output = run.outText();
+    const int at = output.indexOf("answered ");
+    QVERIFY2(at >= 0, qPrintable(output));
+    const QString notice = output.mid(at);
+    const QString expected =
+        name == "score.json.lock"
+            ? QStringLiteral("Your scores are saved, but other pelomar windows in this folder "
+                             "may overwrite them: score.json.lock is not a file.")
+            : QStringLiteral("Your answer history cannot be saved: %1 is not a file. Answers "
+                             "waiting to be saved: 4.")
+                  .arg(name);
+    QVERIFY2(notice.contains(expected), qPrintable(notice));
+
+    // Left as it was; the scores are saved all the same.
+    struct stat after {};
+    QCOMPARE(lstat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    const CounterList counters = writtenCounters(dir.filePath("score.json"));
+    QCOMPARE(counters.size(), 8);
+    QCOMPARE(counters.at(0), 4);
 }
 
 int main(int argc, char **argv) {

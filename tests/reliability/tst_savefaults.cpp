@@ -18,15 +18,18 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,18 +120,27 @@ Counts answer(Controller &c, int steps) {
 
 // One step answered as answer() does, each answer's step appended to `equations` as the
 // history keeps it.
-void answerStep(Controller &c, QStringList &equations) {
+// `longest` (if given) receives the longest of the calls, each as the window would make it.
+void answerStep(Controller &c, QStringList &equations, qint64 *longest = nullptr) {
+    QElapsedTimer call;
+    const auto timed = [&](const std::function<void()> &what) {
+        call.start();
+        what();
+        if (longest) {
+            *longest = qMax(*longest, call.elapsed());
+        }
+    };
     const QString equation = EquationText::display(*Access::steps(&c).last());
     const int wrong = Access::wrongButton(&c);
     if (wrong >= 0) {
-        c.buttonClicked(wrong);
+        timed([&] { c.buttonClicked(wrong); });
         equations << equation;
     }
-    c.buttonClicked(Access::correctButton(&c));
+    timed([&] { c.buttonClicked(Access::correctButton(&c)); });
     equations << equation;
-    c.displayOneMoreStep();
+    timed([&] { c.displayOneMoreStep(); });
     if (Access::correctButton(&c) < 0 || Access::solved(&c)) {
-        c.startANewTask();
+        timed([&] { c.startANewTask(); });
     }
 }
 
@@ -181,6 +193,7 @@ private slots:
     void folderDeletedWhileRunning();
     void countersSaturate();
     void lockHeldByAnotherWindow();
+    void historyHeldByAnotherProgram();
     void locksLeftByAKilledProgram_data();
     void locksLeftByAKilledProgram();
 };
@@ -223,8 +236,8 @@ void TestSaveFaults::scoreFileIsAFolder() {
 }
 
 namespace {
-// A tmpfs of 16 KiB (or `size`) mounted over the folder, holding "score.json" with the given content
-// and filled to the last byte. Unmounted again when it goes out of scope.
+// A tmpfs of 16 KiB (or `size`) mounted over the folder, holding "score.json" with the given
+// content and filled to the last byte. Unmounted again when it goes out of scope.
 class FullFileSystem {
 public:
     FullFileSystem(const QString &folder, const QByteArray &scoreContent,
@@ -578,11 +591,15 @@ void TestSaveFaults::lockHeldByAnotherWindow() {
     Controller c(nullptr);
     c.setDifficulty(2);
 
-    // A lock whose holder is alive (this very process) is not stale: the save gives up after
-    // a short wait, says why, and is tried again shortly.
+    // Another window holding the lock (here one of an older version, whose QLockFile takes
+    // the same kernel lock): the save does not wait, says why, and is tried again shortly.
     QLockFile other(dir.filePath("score.json.lock"));
     QVERIFY(other.tryLock(0));
+    QElapsedTimer answering;
+    answering.start();
     const Counts added = answer(c, 1);
+    QVERIFY2(answering.elapsed() < 50 * added.tried,
+             qPrintable(QString::number(answering.elapsed())));
     QCOMPARE(writeWarnings(), added.tried);
     QCOMPARE(c.scoreStore()->problem(),
              QStringLiteral("Your scores cannot be saved: another pelomar window is saving."));
@@ -594,41 +611,110 @@ void TestSaveFaults::lockHeldByAnotherWindow() {
     QCOMPARE(c.triedSteps(), 12 + added.tried);
 }
 
-// What a program killed while saving may leave: an empty lock (killed between making and
-// filling it), or a lock naming a process that is gone with the empty "take-over" lock beside
-// it through which another program was removing it when it was killed in turn. None of them
-// may hold up the saves for longer than a moment.
+// Another program (an sqlite3 shell in a transaction, say) holds the history for seconds
+// while the learner answers: no answer waits for it, none is lost, and they are written in
+// the order given once it lets go.
+void TestSaveFaults::historyHeldByAnotherProgram() {
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath("pelomar-history.sqlite");
+    Controller c(nullptr);
+    c.setDifficulty(2);
+    QStringList given;
+    answerStep(c, given);
+    const int written = given.size();
+    QCOMPARE(c.historyDatabase()->waiting(), 0);
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(hold.exec("SELECT count(*) FROM answers") && hold.next());
+
+        // The longest time the window's thread was away from its events, and the longest
+        // answer.
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = qMax(longestGap, sinceTick.restart()); });
+        ticker.start();
+        qint64 longestAnswer = 0; // the longest call of the window's
+
+        QElapsedTimer held;
+        held.start();
+        while (given.size() < written + 20) {
+            answerStep(c, given, &longestAnswer);
+            QTest::qWait(150);
+        }
+        QVERIFY(held.elapsed() >= 1500);
+        QCOMPARE(c.historyDatabase()->waiting(), given.size() - written);
+        QVERIFY2(c.historyDatabase()->problem().startsWith(
+                     "Your answer history cannot be saved: another pelomar window is saving."),
+                 qPrintable(c.historyDatabase()->problem()));
+        QVERIFY(hold.exec("COMMIT"));
+        hold.finish();
+        holder.close();
+        QTRY_COMPARE_WITH_TIMEOUT(c.historyDatabase()->waiting(), 0, 5000);
+        ticker.stop();
+        QVERIFY2(longestAnswer <= 50, qPrintable(QString::number(longestAnswer)));
+        QVERIFY2(longestGap <= 50, qPrintable(QString::number(longestGap)));
+        qInfo("longest answer %lld ms, longest time away from the events %lld ms", longestAnswer,
+              longestGap);
+    }
+    QSqlDatabase::removeDatabase("holder");
+    QCOMPARE(c.historyDatabase()->problem(), QString());
+    QCOMPARE(equationsIn(path), given);
+}
+
+// What another program may leave as score.json.lock: an empty file (killed while saving),
+// one naming a process that is gone, one naming a process that lives (its number reused by
+// another program: this very test), or a lock file whose holder was killed while holding it.
+// The lock is the kernel's, which ends with its holder: none of them holds up a save.
 void TestSaveFaults::locksLeftByAKilledProgram_data() {
-    QTest::addColumn<QStringList>("emptyFiles");
-    QTest::addColumn<bool>("staleLock");
-    QTest::newRow("an empty lock") << QStringList{"score.json.lock"} << false;
-    QTest::newRow("a stale lock, an empty take-over lock")
-        << QStringList{"score.json.lock.rmlock"} << true;
-    QTest::newRow("a stale lock, two empty take-over locks")
-        << QStringList{"score.json.lock.rmlock", "score.json.lock.rmlock.rmlock"} << true;
+    QTest::addColumn<QString>("left");
+    QTest::newRow("an empty lock") << "empty";
+    QTest::newRow("a lock naming a process that is gone") << "gone";
+    QTest::newRow("a lock naming a live process") << "alive";
+    QTest::newRow("a lock whose holder was killed") << "killed";
 }
 
 void TestSaveFaults::locksLeftByAKilledProgram() {
-    QFETCH(QStringList, emptyFiles);
-    QFETCH(bool, staleLock);
+    QFETCH(QString, left);
     ScopedWorkingDir dir;
     writeFile(dir.filePath("score.json"), kSaved);
-    if (staleLock) {
-        // A process that is gone: a child that has ended and been reaped.
+    const QString lock = dir.filePath("score.json.lock");
+    const auto lockInfo = [](qint64 pid) {
+        return QByteArray::number(pid) + "\npelomar\n" + QSysInfo::machineHostName().toUtf8() +
+               "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+    };
+    if (left == "empty") {
+        writeFile(lock, QByteArray());
+    } else if (left == "alive") {
+        writeFile(lock, lockInfo(QCoreApplication::applicationPid()));
+    } else {
+        // A child that takes the lock as a save does, and ends, or is killed, holding it.
         const pid_t child = fork();
         if (child == 0) {
+            const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+                _exit(1);
+            }
+            if (left == "killed") {
+                ::pause();
+            }
             _exit(0);
         }
-        QVERIFY(child > 0 && waitpid(child, nullptr, 0) == child);
-        writeFile(dir.filePath("score.json.lock"),
-                  QByteArray::number(child) + "\npelomar\n" + QSysInfo::machineHostName().toUtf8() +
-                      "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
-    }
-    const QDateTime past = QDateTime::currentDateTime().addSecs(-2);
-    for (const QString &name : emptyFiles) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+        QVERIFY(child > 0);
+        if (left == "killed") {
+            QTRY_VERIFY(QFile::exists(lock));
+            QTest::qWait(50);
+            ::kill(child, SIGKILL);
+        }
+        QVERIFY(waitpid(child, nullptr, 0) == child);
+        writeFile(lock, lockInfo(child));
     }
     Controller c(nullptr);
     c.setDifficulty(2);
@@ -637,7 +723,7 @@ void TestSaveFaults::locksLeftByAKilledProgram() {
     answer(c, 1);
     QCOMPARE(writeWarnings(), 0);
     QVERIFY(holdsCounters(dir.filePath("score.json"), c));
-    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("score.json"),
              QStringList{"score.json"});
 }
