@@ -9,12 +9,14 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -187,6 +189,8 @@ private slots:
     void historyOnAFullFileSystem();
     void scoreFileInAReadOnlyFolder();
     void scoreFileAsALinkToAFileElsewhere();
+    void scoreFileAsALink_data();
+    void scoreFileAsALink();
     void scoreFileAsADanglingLink();
     void writableScoreFileInAReadOnlyFolder();
     void folderWithAVeryLongAndOddName();
@@ -495,6 +499,14 @@ void TestSaveFaults::folderWithAVeryLongAndOddName() {
         QCOMPARE(ScoreFile::parse(file.readAll(), tried, successful), ScoreFile::Reading::Complete);
         QCOMPARE(tried.value(2), added.tried);
         QCOMPARE(successful.value(2), added.successful);
+        // The history too, which SQLite alone would reach only through a path of at most 512
+        // bytes.
+        QCOMPARE(c.historyDatabase()->problem(), QString());
+        QCOMPARE(c.historyDatabase()->waiting(), 0);
+        QSqlQuery count(c.historyDatabase()->database());
+        QVERIFY(count.exec("SELECT count(*) FROM answers") && count.next());
+        QCOMPARE(count.value(0).toInt(), added.tried);
+        QVERIFY(QFileInfo::exists("pelomar-history.sqlite"));
     }
     QVERIFY(QDir::setCurrent(previous));
     QCOMPARE(QFile::exists("/score.json"), false);
@@ -520,6 +532,88 @@ void TestSaveFaults::scoreFileAsALinkToAFileElsewhere() {
     QVERIFY(holdsCounters(target, c));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"scores-of-a-learner.json"});
+}
+
+namespace {
+// Every file and link under `top`, by its path there: a file's content, a link's target.
+QMap<QString, QByteArray> snapshot(const QString &top) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(top, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString name = QDir(top).relativeFilePath(path);
+        if (info.isSymLink()) {
+            entries.insert(name, "-> " + QFile::encodeName(info.symLinkTarget()));
+        } else if (info.isFile()) {
+            entries.insert(name, readAll(path));
+        }
+    }
+    return entries;
+}
+} // namespace
+
+// Links followed as the kernel follows them, from the folder the link is in: the save
+// reaches the file the link really leads to, and no other file anywhere changes.
+void TestSaveFaults::scoreFileAsALink_data() {
+    QTest::addColumn<QStringList>("links"); // name in the tree, then its target; in pairs
+    QTest::addColumn<QString>("target");    // the file the saves must reach
+    QTest::newRow("relative, into another learner's folder")
+        << QStringList{"a/b/c/learner/score.json", "../other/score.json"}
+        << "a/b/c/other/score.json";
+    QTest::newRow("relative, four folders up")
+        << QStringList{"a/b/c/learner/score.json", "../../../../x/score.json"} << "x/score.json";
+    QTest::newRow("absolute") << QStringList{"a/b/c/learner/score.json", "@/x/score.json"}
+                              << "x/score.json";
+    QTest::newRow("chained, each relative to its own folder")
+        << QStringList{"a/b/c/learner/score.json", "../../hop/score.json", "a/b/hop/score.json",
+                       "../c/other/score.json"}
+        << "a/b/c/other/score.json";
+}
+
+void TestSaveFaults::scoreFileAsALink() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, target);
+    QTemporaryDir top;
+    QDir tree(top.path());
+    // Score files everywhere a wrong reading of the links could lead.
+    for (const char *folder : {"a/b/c/learner", "a/b/c/other", "a/b/hop", "x", "other", "a/other",
+                               "a/b/other", "a/x", "a/b/x"}) {
+        QVERIFY(tree.mkpath(folder));
+        if (QString::fromLatin1(folder) != "a/b/c/learner") {
+            writeFile(tree.filePath(QString::fromLatin1(folder) + "/score.json"), kSaved);
+        }
+    }
+    for (int i = 0; i + 1 < links.size(); i += 2) {
+        QString to = links.at(i + 1);
+        to.replace('@', top.path());
+        QFile::remove(tree.filePath(links.at(i)));
+        QCOMPARE(::symlink(QFile::encodeName(to).constData(),
+                           QFile::encodeName(tree.filePath(links.at(i))).constData()),
+                 0);
+    }
+    QMap<QString, QByteArray> before = snapshot(top.path());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tree.filePath("a/b/c/learner")));
+    {
+        Controller c(nullptr);
+        c.setDifficulty(2);
+        QCOMPARE(c.triedSteps(), 12);
+        answer(c, 3);
+        QCOMPARE(writeWarnings(), 0);
+        QCOMPARE(c.scoreStore()->problem(), QString());
+        QVERIFY(holdsCounters(tree.filePath(target), c));
+    }
+    QVERIFY(QDir::setCurrent(previous));
+    QMap<QString, QByteArray> after = snapshot(top.path());
+    // The history is the learner's own, beside the link.
+    after.remove("a/b/c/learner/pelomar-history.sqlite");
+    after.remove("a/b/c/learner/pelomar-history.sqlite-journal");
+    QVERIFY(after.value(target) != before.value(target));
+    after.remove(target);
+    before.remove(target);
+    QCOMPARE(after, before);
 }
 
 void TestSaveFaults::scoreFileAsADanglingLink() {
