@@ -655,6 +655,11 @@ void TestSaveFaults::folderDeletedWhileRunning() {
         QCOMPARE(writeWarnings(), added.tried);
         QCOMPARE(c.scoreStore()->problem(),
                  QStringLiteral("Your scores cannot be saved: its folder no longer exists."));
+        // The messages name the folder as the system does, never by the descriptor held.
+        QVERIFY2(someWarningContains(folder + " (deleted)/score.json"),
+                 qPrintable(messages().join('\n')));
+        QVERIFY(someWarningContains(folder + " (deleted)/pelomar-history.sqlite"));
+        QVERIFY(!someWarningContains("/proc/self/fd"));
         // A folder of the same name made anew is another folder: nothing goes there either.
         QVERIFY(QDir(parent.path()).mkdir("learner"));
         answer(c, 1);
