@@ -266,12 +266,12 @@ bool HistoryDatabase::prepareFile(bool create, bool &unstamped) {
         unstamped = true;
         return true;
     case HistoryHeader::Kind::Other:
-        return moveAside(tr("it is not an SQLite database"));
+        return moveAside(tr("it is not an SQLite database")) && create;
     case HistoryHeader::Kind::Database:
         break;
     }
     if (header.applicationId != 0 && header.applicationId != HistorySchema::kApplicationId) {
-        return moveAside(tr("it belongs to another program"));
+        return moveAside(tr("it belongs to another program")) && create;
     }
     if (!header.wal && !moveOldWalAside()) {
         return false;
@@ -283,7 +283,10 @@ bool HistoryDatabase::prepareFile(bool create, bool &unstamped) {
             return false;
         }
         if (isForeign) {
-            return moveAside(tr("it belongs to another program"));
+            return moveAside(tr("it belongs to another program")) && create;
+        }
+        if (!QFile::exists(m_file.path())) {
+            return create; // it was damaged, and moved aside
         }
     }
     return true;
