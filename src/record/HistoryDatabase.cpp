@@ -364,7 +364,9 @@ bool HistoryDatabase::foreign(bool &isForeign) {
         return true;
     }
     if (isDamage(error)) {
-        return moveAside(error.databaseText()) && (isForeign = false, true);
+        // Damaged rather than foreign: kept aside all the same.
+        isForeign = false;
+        return moveAside(error.databaseText());
     }
     m_openError = error;
     return false;

@@ -192,6 +192,7 @@ private slots:
     void scoreFileAsALink_data();
     void scoreFileAsALink();
     void scoreFileAsADanglingLink();
+    void writableScoreFileInAReadOnlyFolder_data();
     void writableScoreFileInAReadOnlyFolder();
     void folderWithAVeryLongAndOddName();
     void folderDeletedWhileRunning();
@@ -433,10 +434,21 @@ void TestSaveFaults::scoreFileInAReadOnlyFolder() {
     QVERIFY2(result == 0, qPrintable(QStringLiteral("check %1 failed").arg(result)));
 }
 
+void TestSaveFaults::writableScoreFileInAReadOnlyFolder_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("tried"); // at difficulty 2
+    QTest::newRow("saved scores") << kSaved << 12;
+    // As an in-place save killed half way left it in an older version: nothing to keep, and
+    // it cannot be moved aside here, yet it is simply written over.
+    QTest::newRow("an emptied file") << QByteArray() << 0;
+}
+
 void TestSaveFaults::writableScoreFileInAReadOnlyFolder() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, tried);
     // No temporary file and no lock can be made beside it, yet every save goes in place.
     ScopedWorkingDir dir;
-    writeFile(dir.filePath("score.json"), kSaved);
+    writeFile(dir.filePath("score.json"), content);
     QVERIFY(QFile::setPermissions(dir.filePath("score.json"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ReadOther | QFileDevice::WriteOther));
@@ -451,7 +463,7 @@ void TestSaveFaults::writableScoreFileInAReadOnlyFolder() {
         if (writeWarnings() != 0 || !c.scoreStore()->problem().isEmpty()) {
             return 10;
         }
-        if (c.triedSteps() != 12 + added.tried) {
+        if (c.triedSteps() != tried + added.tried) {
             return 11;
         }
         return holdsCounters(dir.filePath("score.json"), c) ? 0 : 12;
