@@ -9,6 +9,11 @@
 #include <QDebug>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +24,31 @@ constexpr qint64 kLargestScoreFile = 1 << 20;
 
 QByteArray lockName() {
     return QByteArray(ScoreFile::fileName) + ".lock";
+}
+
+// The temporary files of saves killed before their rename: left by this folder's windows,
+// and old enough that no save still writes them.
+void removeLeftTemporaries(int folder) {
+    constexpr time_t kOldSeconds = 60;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return;
+    }
+    const QByteArray prefix = QByteArray(ScoreFile::fileName) + ".new-";
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat info {};
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0 &&
+            ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && now - info.st_mtime > kOldSeconds) {
+            ::unlinkat(folder, entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 bool readAll(int fd, qint64 size, QByteArray &content) {
@@ -187,6 +217,10 @@ bool ScoreStore::write(Counters &tried, Counters &successful, bool waitForLock) 
                     : lock.take(m_folder.descriptor(), lockName());
     switch (state) {
     case ScoreLock::State::Taken:
+        if (!m_temporariesRemoved) {
+            removeLeftTemporaries(m_folder.descriptor());
+            m_temporariesRemoved = true;
+        }
         break;
     case ScoreLock::State::Held:
         m_retrySoon = true;

@@ -79,7 +79,8 @@ private:
     Counters m_savedSuccessful;
     bool m_replace = false;
     bool m_retrySoon = false;
-    Counters m_unsavedTried; // what the last save that found the lock held was to write
+    bool m_temporariesRemoved = false; // those of saves killed in an earlier run, once a run
+    Counters m_unsavedTried;           // what the last save that found the lock held was to write
     Counters m_unsavedSuccessful;
     QString m_entryProblem; // why readEntry() refused, for NotAFile and Blocked
     QStringList m_notices;  // what was found at reading and moved aside, for the whole run

@@ -53,6 +53,7 @@ private slots:
     void serializedLayoutIsIndentedWithSortedKeys();
     void savedCountersReadBack();
     void olderProgramBetweenSavesKeepsTheExpertCounters();
+    void temporariesOfKilledSavesAreRemoved();
     void sumsSaturate_data();
     void sumsSaturate();
     void readOnlyFolder_data();
@@ -191,6 +192,32 @@ void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
     QCOMPARE(tried, (Counters{{0, 2}, {1, 0}, {2, 0}, {3, 22}}));
     QCOMPARE(successful, (Counters{{0, 1}, {1, 0}, {2, 0}, {3, 16}}));
     CHECKED(readsBack(path, tried, successful));
+}
+
+// A save killed before its rename leaves its temporary file: an old one goes with the next
+// run's first save; one a save may still be writing stays.
+void TestScoreFile::temporariesOfKilledSavesAreRemoved() {
+    ScopedWorkingDir dir;
+    const QString old = dir.filePath("score.json.new-1x2y3z");
+    const QString fresh = dir.filePath("score.json.new-4u5v6w");
+    const QString other = dir.filePath("score.json.notes");
+    for (const QString &path : {old, fresh, other}) {
+        writeFile(path, "{");
+    }
+    // Another file of the same age beside them is not one of ours.
+    for (const QString &path : {old, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                 QFileDevice::FileModificationTime));
+    }
+    ScoreStore store;
+    Counters tried{{0, 1}};
+    Counters successful{{0, 1}};
+    QVERIFY(store.save(tried, successful));
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(other));
 }
 
 void TestScoreFile::sumsSaturate_data() {
