@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What recording adds to an answer: the Controller's record of one answer on a Hard step
 // (its display form, and one row in its own transaction), into a history that is almost new
-// or already holds 100,000 answers, with SQLite's synchronous NORMAL as the program has it and
-// with FULL for comparison. The history is on the disk of the current folder, as a learner's.
-// Beside it, the four statistics queries together over 100,000 answers, as the progress page
-// reads them.
+// or already holds 100,000 answers: with the journal as the program has it on a local disk
+// (TRUNCATE, synchronous FULL), as on a network file system (DELETE, FULL), and in WAL mode
+// with synchronous NORMAL, as earlier versions wrote it, for comparison. The history is on the disk
+// of the current folder, as a learner's. Beside it, the four statistics queries together over
+// 100,000 answers, as the progress page reads them.
 //   bench_history_record [--quick] [Google Benchmark options]
 #include "ControllerTestAccess.h"
 
@@ -73,7 +74,8 @@ Learner &learnerWith(int rows) {
 }
 
 void recordAnswer(benchmark::State &state) {
-    const bool full = state.range(1) != 0;
+    // 0: TRUNCATE, 1: DELETE, 2: WAL with NORMAL.
+    const int journal = int(state.range(1));
     Learner &learner = learnerWith(int(state.range(0)));
     if (!learner.ready) {
         state.SkipWithError("the history could not be filled");
@@ -81,9 +83,11 @@ void recordAnswer(benchmark::State &state) {
     }
     Controller &c = *learner.controller;
     HistoryDatabase &history = *c.historyDatabase();
-    QSqlQuery(history.database())
-        .exec(full ? QStringLiteral("PRAGMA synchronous = FULL")
-                   : QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const char *const modes[] = {"TRUNCATE", "DELETE", "WAL"};
+    QSqlQuery pragma(history.database());
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(modes[journal])));
+    pragma.exec(journal == 2 ? QStringLiteral("PRAGMA synchronous = NORMAL")
+                             : QStringLiteral("PRAGMA synchronous = FULL"));
     const int wrong = Access::wrongButton(&c);
     const int button = wrong >= 0 ? wrong : Access::correctButton(&c);
     for (auto _ : state) {
@@ -92,7 +96,9 @@ void recordAnswer(benchmark::State &state) {
     if (!history.problem().isEmpty()) {
         state.SkipWithError(qPrintable(history.problem()));
     }
-    state.SetLabel(full ? "synchronous FULL" : "synchronous NORMAL");
+    state.SetLabel(journal == 0   ? "TRUNCATE, synchronous FULL (local disk)"
+                   : journal == 1 ? "DELETE, synchronous FULL (network file system)"
+                                  : "WAL, synchronous NORMAL (earlier versions)");
 }
 
 void statistics(benchmark::State &state) {
@@ -128,10 +134,11 @@ BENCHMARK(statistics)
     ->UseRealTime();
 
 BENCHMARK(recordAnswer)
-    ->ArgNames({"rows", "full"})
+    ->ArgNames({"rows", "journal"})
     ->Args({0, 0})
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Args({100000, 2})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 } // namespace

@@ -3,8 +3,9 @@ import QtQuick 2.9
 import QtQuick.Controls 2.4
 
 // A line above the bottom bar while the scores or the answer history cannot be saved, saying
-// why (the scores first); it goes away with the next save that works. It never takes a click
-// or the keyboard from the task.
+// why (the scores first; it goes away with the next save that works), and for the rest of the
+// run what was found damaged or not ours and moved aside, and where it is kept. It never takes
+// a click or the keyboard from the task.
 Rectangle {
     id: notice
     objectName: "saveNotice"

@@ -16,7 +16,7 @@ PACKAGES=(
     qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
     # The answer history: Qt SQL's SQLite driver. The progress page: Qt Charts, the file
     # dialog of the export (Qt.labs.platform) and the dialogs' module.
-    libqt5sql5-sqlite libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs qml-module-qt-labs-platform
+    libqt5sql5-sqlite libsqlite3-dev libqt5charts5-dev qml-module-qtcharts qml-module-qtquick-dialogs qml-module-qt-labs-platform
     # The toolkit's own texts (the file dialog, the command line's errors) in every language.
     qttranslations5-l10n
     # The benchmark of recording an answer.

@@ -433,12 +433,40 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
     </message>
     <message>
-        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
-        <translation>er ist beschädigt (%1) und lässt sich nicht beiseitelegen (%2)</translation>
-    </message>
-    <message>
         <source>Your answer history cannot be saved: %1.</source>
         <translation>Dein Antwortverlauf kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>er ist keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>er gehört zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to it and cannot be moved aside (%2)</source>
+        <translation>%1 gehört nicht zu ihm und lässt sich nicht beiseitelegen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not belong to the answer history and is kept as %2.</source>
+        <translation>%1 gehörte nicht zu deinem Antwortverlauf und ist als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>the SQLite library has no file layer for it</source>
+        <translation>der SQLite-Bibliothek fehlt die Dateischicht dafür</translation>
+    </message>
+    <message>
+        <source>it cannot be used (%1) and cannot be moved aside (%2)</source>
+        <translation>er lässt sich nicht verwenden (%1) und nicht beiseitelegen (%2)</translation>
+    </message>
+    <message>
+        <source>The answer history could not be used (%1): it is kept unchanged as %2, and a new history was started.</source>
+        <translation>Der Antwortverlauf ließ sich nicht verwenden (%1): Er ist unverändert als %2 aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1. Answers waiting to be saved: %2.</source>
+        <translation>Dein Antwortverlauf kann nicht gespeichert werden: %1. Antworten, die auf das Speichern warten: %2.</translation>
     </message>
 </context>
 <context>
@@ -705,20 +733,36 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>zu groß für eine Punktedatei</translation>
     </message>
     <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>nicht jeder Zähler ließ sich lesen (jeder ist eine ganze Zahl von 0 bis 2147483647, und danach folgt nichts)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>keine Punktedatei</translation>
-    </message>
-    <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>sie lässt sich nicht lesen (%1) und nicht beiseitelegen (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Deine Punkte können nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is not a score file</source>
+        <translation>sie ist keine Punktedatei</translation>
+    </message>
+    <message>
+        <source>score.json could not be read (%1): it is kept as %2, and a new one was started.</source>
+        <translation>score.json ließ sich nicht lesen (%1): Die Datei ist als %2 aufbewahrt, und eine neue wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and every counter in it was recovered.</source>
+        <translation>score.json war beschädigt: Das Original ist als %1 aufbewahrt, und jeder Zähler darin wurde gerettet.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and these counters started at 0: %2.</source>
+        <translation>score.json war beschädigt: Das Original ist als %1 aufbewahrt, und diese Zähler beginnen bei 0: %2.</translation>
+    </message>
+    <message>
+        <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
+        <translation>Deine Punkte werden gespeichert, aber andere pelomar-Fenster in diesem Ordner können sie überschreiben: %1 ist keine Datei.</translation>
     </message>
 </context>
 <context>

@@ -433,12 +433,40 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>el controlador SQLite de Qt no está instalado</translation>
     </message>
     <message>
-        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
-        <translation>está dañado (%1) y no se puede apartar (%2)</translation>
-    </message>
-    <message>
         <source>Your answer history cannot be saved: %1.</source>
         <translation>No se puede guardar el historial de tus respuestas: %1.</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>no es una base de datos SQLite</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertenece a otro programa</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to it and cannot be moved aside (%2)</source>
+        <translation>%1 no le pertenece y no se puede apartar (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not belong to the answer history and is kept as %2.</source>
+        <translation>%1 no pertenecía al historial de tus respuestas y se guarda como %2.</translation>
+    </message>
+    <message>
+        <source>the SQLite library has no file layer for it</source>
+        <translation>a la biblioteca SQLite le falta la capa de archivos necesaria</translation>
+    </message>
+    <message>
+        <source>it cannot be used (%1) and cannot be moved aside (%2)</source>
+        <translation>no se puede usar (%1) ni apartar (%2)</translation>
+    </message>
+    <message>
+        <source>The answer history could not be used (%1): it is kept unchanged as %2, and a new history was started.</source>
+        <translation>No se pudo usar el historial de respuestas (%1): se guarda sin cambios como %2 y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1. Answers waiting to be saved: %2.</source>
+        <translation>No se puede guardar el historial de tus respuestas: %1. Respuestas que esperan a guardarse: %2.</translation>
     </message>
 </context>
 <context>
@@ -705,20 +733,36 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>demasiado grande para ser un archivo de puntuaciones</translation>
     </message>
     <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>no se han podido leer todos los contadores (cada uno es un número entero de 0 a 2147483647, sin nada después)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>no es un archivo de puntuaciones</translation>
-    </message>
-    <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>no se puede leer (%1) ni apartar (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>No se pueden guardar tus puntuaciones: %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>it is not a score file</source>
+        <translation>no es un archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>score.json could not be read (%1): it is kept as %2, and a new one was started.</source>
+        <translation>No se pudo leer score.json (%1): se guarda como %2 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and every counter in it was recovered.</source>
+        <translation>score.json estaba dañado: el original se guarda como %1 y se han recuperado todos sus contadores.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and these counters started at 0: %2.</source>
+        <translation>score.json estaba dañado: el original se guarda como %1 y estos contadores empiezan en 0: %2.</translation>
+    </message>
+    <message>
+        <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
+        <translation>Tus puntuaciones se guardan, pero otras ventanas de pelomar en esta carpeta pueden sobrescribir lo guardado: %1 no es un archivo.</translation>
     </message>
 </context>
 <context>

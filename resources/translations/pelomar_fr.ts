@@ -433,12 +433,40 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>le pilote SQLite de Qt n’est pas installé</translation>
     </message>
     <message>
-        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
-        <translation>il est endommagé (%1) et ne peut pas être mis de côté (%2)</translation>
-    </message>
-    <message>
         <source>Your answer history cannot be saved: %1.</source>
         <translation>L’historique de tes réponses ne peut pas être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>ce n’est pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>il appartient à un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to it and cannot be moved aside (%2)</source>
+        <translation>%1 ne lui appartient pas et ne peut pas être mis de côté (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not belong to the answer history and is kept as %2.</source>
+        <translation>%1 n’appartenait pas à l’historique de tes réponses et est conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>the SQLite library has no file layer for it</source>
+        <translation>il manque à la bibliothèque SQLite la couche de fichiers nécessaire</translation>
+    </message>
+    <message>
+        <source>it cannot be used (%1) and cannot be moved aside (%2)</source>
+        <translation>il ne peut être ni utilisé (%1) ni mis de côté (%2)</translation>
+    </message>
+    <message>
+        <source>The answer history could not be used (%1): it is kept unchanged as %2, and a new history was started.</source>
+        <translation>L’historique des réponses n’a pas pu être utilisé (%1)&#xa0;: il est conservé tel quel sous le nom %2, et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1. Answers waiting to be saved: %2.</source>
+        <translation>L’historique de tes réponses ne peut pas être enregistré&#xa0;: %1. Réponses en attente d’enregistrement&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -705,20 +733,36 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>trop grand pour être un fichier de scores</translation>
     </message>
     <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>tous les compteurs n’ont pas pu être lus (chacun est un nombre entier de 0 à 2147483647, sans rien après)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>ce n’est pas un fichier de scores</translation>
-    </message>
-    <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>il ne peut être ni lu (%1) ni mis de côté (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Tes scores ne peuvent pas être enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>it is not a score file</source>
+        <translation>ce n’est pas un fichier de scores</translation>
+    </message>
+    <message>
+        <source>score.json could not be read (%1): it is kept as %2, and a new one was started.</source>
+        <translation>score.json n’a pas pu être lu (%1)&#xa0;: il est conservé sous le nom %2, et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and every counter in it was recovered.</source>
+        <translation>score.json était endommagé&#xa0;: l’original est conservé sous le nom %1, et tous ses compteurs ont été récupérés.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and these counters started at 0: %2.</source>
+        <translation>score.json était endommagé&#xa0;: l’original est conservé sous le nom %1, et ces compteurs repartent de 0&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
+        <translation>Tes scores sont enregistrés, mais d’autres fenêtres de pelomar dans ce dossier peuvent les écraser&#xa0;: %1 n’est pas un fichier.</translation>
     </message>
 </context>
 <context>

@@ -433,12 +433,40 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>il driver SQLite di Qt non è installato</translation>
     </message>
     <message>
-        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
-        <translation>è danneggiato (%1) e non si può mettere da parte (%2)</translation>
-    </message>
-    <message>
         <source>Your answer history cannot be saved: %1.</source>
         <translation>Non è possibile salvare lo storico delle tue risposte: %1.</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>non è un database SQLite</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>appartiene a un altro programma</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to it and cannot be moved aside (%2)</source>
+        <translation>%1 non gli appartiene e non si può mettere da parte (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not belong to the answer history and is kept as %2.</source>
+        <translation>%1 non apparteneva allo storico delle tue risposte ed è conservato come %2.</translation>
+    </message>
+    <message>
+        <source>the SQLite library has no file layer for it</source>
+        <translation>alla libreria SQLite manca il livello dei file necessario</translation>
+    </message>
+    <message>
+        <source>it cannot be used (%1) and cannot be moved aside (%2)</source>
+        <translation>non si può usare (%1) né mettere da parte (%2)</translation>
+    </message>
+    <message>
+        <source>The answer history could not be used (%1): it is kept unchanged as %2, and a new history was started.</source>
+        <translation>Non è stato possibile usare lo storico delle risposte (%1): è conservato senza modifiche come %2 ed è stato iniziato uno storico nuovo.</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1. Answers waiting to be saved: %2.</source>
+        <translation>Non è possibile salvare lo storico delle tue risposte: %1. Risposte in attesa di essere salvate: %2.</translation>
     </message>
 </context>
 <context>
@@ -705,20 +733,36 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>troppo grande per essere un file di punteggi</translation>
     </message>
     <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>non è stato possibile leggere tutti i contatori (ognuno è un numero intero da 0 a 2147483647, senza nulla dopo)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>non è un file di punteggi</translation>
-    </message>
-    <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>non si può leggere (%1) né mettere da parte (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>Non è possibile salvare i tuoi punteggi: %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>it is not a score file</source>
+        <translation>non è un file di punteggi</translation>
+    </message>
+    <message>
+        <source>score.json could not be read (%1): it is kept as %2, and a new one was started.</source>
+        <translation>Non è stato possibile leggere score.json (%1): è conservato come %2 ed è stato iniziato un file nuovo.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and every counter in it was recovered.</source>
+        <translation>score.json era danneggiato: l’originale è conservato come %1 e tutti i suoi contatori sono stati recuperati.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and these counters started at 0: %2.</source>
+        <translation>score.json era danneggiato: l’originale è conservato come %1 e questi contatori ripartono da 0: %2.</translation>
+    </message>
+    <message>
+        <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
+        <translation>I tuoi punteggi vengono salvati, ma altre finestre di pelomar in questa cartella possono sovrascriverli: %1 non è un file.</translation>
     </message>
 </context>
 <context>

@@ -433,12 +433,40 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>o controlador SQLite do Qt não está instalado</translation>
     </message>
     <message>
-        <source>it is damaged (%1) and cannot be moved aside (%2)</source>
-        <translation>está danificado (%1) e não pode ser posto de parte (%2)</translation>
-    </message>
-    <message>
         <source>Your answer history cannot be saved: %1.</source>
         <translation>O histórico das tuas respostas não pode ser guardado: %1.</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>não é uma base de dados SQLite</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertence a outro programa</translation>
+    </message>
+    <message>
+        <source>%1 does not belong to it and cannot be moved aside (%2)</source>
+        <translation>%1 não lhe pertence e não pode ser posto de parte (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not belong to the answer history and is kept as %2.</source>
+        <translation>%1 não pertencia ao histórico das tuas respostas e está guardado como %2.</translation>
+    </message>
+    <message>
+        <source>the SQLite library has no file layer for it</source>
+        <translation>falta à biblioteca SQLite a camada de ficheiros necessária</translation>
+    </message>
+    <message>
+        <source>it cannot be used (%1) and cannot be moved aside (%2)</source>
+        <translation>não pode ser usado (%1) nem posto de parte (%2)</translation>
+    </message>
+    <message>
+        <source>The answer history could not be used (%1): it is kept unchanged as %2, and a new history was started.</source>
+        <translation>Não foi possível usar o histórico das respostas (%1): está guardado sem alterações como %2 e foi começado um histórico novo.</translation>
+    </message>
+    <message>
+        <source>Your answer history cannot be saved: %1. Answers waiting to be saved: %2.</source>
+        <translation>O histórico das tuas respostas não pode ser guardado: %1. Respostas à espera de serem guardadas: %2.</translation>
     </message>
 </context>
 <context>
@@ -705,20 +733,36 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>demasiado grande para ser um ficheiro de pontuações</translation>
     </message>
     <message>
-        <source>not every counter could be read (each is a whole number from 0 to 2147483647, with nothing after them)</source>
-        <translation>nem todos os contadores puderam ser lidos (cada um é um número inteiro de 0 a 2147483647, sem nada depois)</translation>
-    </message>
-    <message>
-        <source>not a score file</source>
-        <translation>não é um ficheiro de pontuações</translation>
-    </message>
-    <message>
         <source>it cannot be read (%1) and cannot be moved aside (%2)</source>
         <translation>não pode ser lido (%1) nem posto de parte (%2)</translation>
     </message>
     <message>
         <source>Your scores cannot be saved: %1.</source>
         <translation>As tuas pontuações não podem ser guardadas: %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>it is not a score file</source>
+        <translation>não é um ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>score.json could not be read (%1): it is kept as %2, and a new one was started.</source>
+        <translation>Não foi possível ler score.json (%1): está guardado como %2 e foi começado um novo.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and every counter in it was recovered.</source>
+        <translation>score.json estava danificado: o original está guardado como %1 e todos os seus contadores foram recuperados.</translation>
+    </message>
+    <message>
+        <source>score.json was damaged: the original is kept as %1, and these counters started at 0: %2.</source>
+        <translation>score.json estava danificado: o original está guardado como %1 e estes contadores começam em 0: %2.</translation>
+    </message>
+    <message>
+        <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
+        <translation>As tuas pontuações são guardadas, mas outras janelas do pelomar nesta pasta podem substituí-las: %1 não é um ficheiro.</translation>
     </message>
 </context>
 <context>

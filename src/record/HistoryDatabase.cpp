@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/HistoryDatabase.h"
 
+#include "record/HistoryHeader.h"
 #include "record/HistorySchema.h"
+#include "record/HistoryVfs.h"
 #include "record/ScoreFolder.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
-// Another window's answer takes well under a millisecond; this only bridges a slow disk.
-constexpr int kBusyTimeoutMs = 250;
+// How soon answers that are waiting are tried again without a new answer.
+constexpr int kRetryMs = 1000;
+// The one wait there is: at the end, for a lock another window holds for a moment.
+constexpr int kLastChanceMs = 2000;
+// Far more than a day of answers; beyond it the oldest waiting one is given up.
+constexpr int kMostWaiting = 100000;
+
+const char *const kSideFiles[] = {"-journal", "-wal", "-shm"};
 
 // SQLite's primary result codes that tell why a statement failed.
 enum SqliteCode { Busy = 5, Locked = 6, Corrupt = 11, Full = 13, NotADatabase = 26 };
@@ -44,11 +56,23 @@ SafeFile::Reported reportedBy(const QSqlError &error) {
 HistoryDatabase::HistoryDatabase(const ScoreFolder &folder, QObject *parent)
     : QObject(parent), m_folder(folder),
       m_file(folder, QString::fromLatin1(kFileName), SafeFile::Subject::History),
-      m_connection(QStringLiteral("pelomar-history-%1").arg(++connectionCount)) {
+      m_connection(QStringLiteral("pelomar-history-%1").arg(++connectionCount)),
+      m_journal(HistoryJournal::modeForFolder(folder.descriptor())) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] { flush(); });
 }
 
 HistoryDatabase::~HistoryDatabase() {
+    if (!m_waiting.isEmpty() && m_db.isOpen()) {
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kLastChanceMs));
+    }
+    if (!m_waiting.isEmpty() && !flush()) {
+        qWarning().noquote() << QStringLiteral("%1 answers could not be written to %2.")
+                                    .arg(m_waiting.size())
+                                    .arg(fileName());
+    }
     close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
@@ -59,25 +83,59 @@ QString HistoryDatabase::fileName() const {
 }
 
 bool HistoryDatabase::record(const AnswerRecord &answer) {
+    AnswerRecord kept = answer;
+    // The time it was given, not the time it could be written.
+    if (!kept.answeredAt.isValid()) {
+        kept.answeredAt = QDateTime::currentDateTimeUtc();
+    }
+    if (m_waiting.size() >= kMostWaiting) {
+        m_waiting.removeFirst();
+    }
+    m_waiting.append(kept);
+    return flush();
+}
+
+bool HistoryDatabase::flush(bool afterDamage) {
+    if (m_waiting.isEmpty()) {
+        return true;
+    }
     if (!openForWriting()) {
-        return false;
+        return wait(m_refusal, m_openError);
     }
-    if (!insert(answer)) {
-        const QSqlError error = m_insert->lastError();
-        if (!isDamage(error)) {
-            return fail(QString(), error);
-        }
-        // Damage that opening did not show: the rest of the file is kept aside, and this
-        // answer begins a new history.
+    if (!sideFilesAreFiles()) {
         close();
-        if (!moveAside(error.databaseText()) || !open(true)) {
-            return fail(m_refusal, m_openError);
-        }
+        return wait(m_refusal, QSqlError());
+    }
+    QSqlError error;
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        return wait(QString(), error);
+    }
+    for (const AnswerRecord &answer : qAsConst(m_waiting)) {
         if (!insert(answer)) {
-            return fail(QString(), m_insert->lastError());
+            error = m_insert->lastError();
+            QSqlError ignored;
+            exec(QStringLiteral("ROLLBACK"), ignored);
+            if (!isDamage(error) || afterDamage) {
+                return wait(QString(), error);
+            }
+            // Damage that opening did not show: the rest of the file is kept aside, and the
+            // waiting answers begin a new history.
+            close();
+            if (!moveAside(error.databaseText())) {
+                return wait(m_refusal, QSqlError());
+            }
+            return flush(true);
         }
     }
-    setProblem(QString());
+    if (!exec(QStringLiteral("COMMIT"), error)) {
+        QSqlError ignored;
+        exec(QStringLiteral("ROLLBACK"), ignored);
+        return wait(QString(), error);
+    }
+    m_waiting.clear();
+    m_retry.stop();
+    m_lastWarning.clear();
+    setWriteProblem(QString());
     return true;
 }
 
@@ -97,7 +155,7 @@ QString HistoryDatabase::setting(const QString &key, const QString &fallback) {
 
 bool HistoryDatabase::setSetting(const QString &key, const QString &value) {
     if (!openForWriting()) {
-        return false;
+        return fail(m_refusal, m_openError);
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
@@ -106,7 +164,9 @@ bool HistoryDatabase::setSetting(const QString &key, const QString &value) {
     if (!query.exec()) {
         return fail(QString(), query.lastError());
     }
-    setProblem(QString());
+    if (m_waiting.isEmpty()) {
+        setWriteProblem(QString());
+    }
     return true;
 }
 
@@ -123,13 +183,16 @@ bool HistoryDatabase::openForWriting() {
     // An open history would go on writing into the removed folder's files, and be lost.
     if (m_folder.isDeleted()) {
         close();
-        return fail(m_file.text(SafeFile::Reason::FolderGone), QSqlError());
+        m_refusal = m_file.text(SafeFile::Reason::FolderGone);
+        m_openError = QSqlError();
+        return false;
     }
     if (!open(true)) {
-        return fail(m_refusal, m_openError);
+        return false;
     }
     if (m_newer) {
-        return fail(tr("it was made by a newer version of pelomar"), QSqlError());
+        m_refusal = tr("it was made by a newer version of pelomar");
+        return false;
     }
     return true;
 }
@@ -140,16 +203,202 @@ bool HistoryDatabase::open(bool create) {
     }
     m_refusal.clear();
     m_openError = QSqlError();
-    if (!openFile(create)) {
+    bool unstamped = false;
+    if (!prepareFile(create, unstamped) || !openFile()) {
         return false;
     }
+    return setUp(unstamped);
+}
+
+// Everything that is decided before SQLite sees the file: what stands under its names, and
+// whose it is.
+bool HistoryDatabase::prepareFile(bool create, bool &unstamped) {
+    if (!m_folder.isValid()) {
+        m_refusal = m_file.text(SafeFile::Reason::FolderUnopened);
+        return false;
+    }
+    if (!m_db.isValid()) {
+        m_refusal = tr("the SQLite driver of Qt is not installed");
+        return false;
+    }
+    const SafeFile::Entry entry = m_file.inspect();
+    switch (entry.kind) {
+    case SafeFile::Kind::File:
+        break;
+    case SafeFile::Kind::Missing:
+        if (!create) {
+            return false;
+        }
+        return sideFilesAreFiles();
+    case SafeFile::Kind::Unreachable:
+        m_refusal = SafeFile::systemText(entry.error);
+        return false;
+    case SafeFile::Kind::DanglingLink:
+        // A target that cannot even be looked for (a loop, a folder that may not be
+        // searched) says why.
+        if (entry.error != ENOENT) {
+            m_refusal = SafeFile::systemText(entry.error);
+            return false;
+        }
+        Q_FALLTHROUGH();
+    case SafeFile::Kind::LinkToFile:
+    case SafeFile::Kind::Folder:
+    case SafeFile::Kind::Fifo:
+    case SafeFile::Kind::Device:
+    case SafeFile::Kind::Socket:
+    case SafeFile::Kind::LinkToOther:
+        // Never opened: SQLite would wait on a FIFO for ever, and would keep the journal of
+        // a linked file beside the link, where another program opening the target never
+        // looks for it.
+        m_refusal = m_file.text(SafeFile::Reason::NotAFile);
+        return false;
+    }
+    if (!sideFilesAreFiles()) {
+        return false;
+    }
+    HistoryHeader header;
+    if (!HistoryHeader::read(m_folder.descriptor(), QFile::encodeName(m_file.name()), header)) {
+        m_refusal = SafeFile::systemText(errno);
+        return false;
+    }
+    switch (header.kind) {
+    case HistoryHeader::Kind::Empty:
+        unstamped = true;
+        return true;
+    case HistoryHeader::Kind::Other:
+        return moveAside(tr("it is not an SQLite database")) && create;
+    case HistoryHeader::Kind::Database:
+        break;
+    }
+    if (header.applicationId != 0 && header.applicationId != HistorySchema::kApplicationId) {
+        return moveAside(tr("it belongs to another program")) && create;
+    }
+    if (!header.wal && !moveOldWalAside()) {
+        return false;
+    }
+    unstamped = header.applicationId == 0;
+    if (unstamped) {
+        bool isForeign = false;
+        if (!foreign(isForeign)) {
+            return false;
+        }
+        if (isForeign) {
+            return moveAside(tr("it belongs to another program")) && create;
+        }
+        if (!QFile::exists(m_file.path())) {
+            return create; // it was damaged, and moved aside
+        }
+    }
+    return true;
+}
+
+bool HistoryDatabase::sideFilesAreFiles() {
+    const QByteArray name = QFile::encodeName(m_file.name());
+    for (const char *suffix : kSideFiles) {
+        struct stat entry {};
+        const QByteArray side = name + suffix;
+        if (::fstatat(m_folder.descriptor(), side.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) {
+                continue;
+            }
+            m_refusal = SafeFile::systemText(errno);
+            return false;
+        }
+        if (!S_ISREG(entry.st_mode)) {
+            m_refusal = SafeFile::tr("%1 is not a file").arg(QFile::decodeName(side));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file in rollback mode has no -wal of its own: one beside it is old (left beside a copy
+// restored from a backup, say). SQLite would read it before the file's header and take its
+// pages for the file's own.
+bool HistoryDatabase::moveOldWalAside() {
+    const SafeFile wal(m_folder, m_file.name() + QStringLiteral("-wal"),
+                       SafeFile::Subject::History);
+    if (wal.inspect().kind == SafeFile::Kind::Missing) {
+        return true;
+    }
+    QString aside;
+    const int error = wal.moveAside(aside);
+    if (error != 0) {
+        m_refusal = tr("%1 does not belong to it and cannot be moved aside (%2)")
+                        .arg(wal.name(), SafeFile::systemText(error));
+        return false;
+    }
+    const SafeFile shm(m_folder, m_file.name() + QStringLiteral("-shm"),
+                       SafeFile::Subject::History);
+    QString shmAside;
+    shm.moveAside(shmAside);
+    qWarning().noquote() << QStringLiteral("%1 does not belong to %2 and was never read: it is "
+                                           "kept as %3.")
+                                .arg(m_folder.displayPath(wal.name()), fileName(),
+                                     m_folder.displayPath(aside));
+    addNotice(tr("%1 did not belong to the answer history and is kept as %2.")
+                  .arg(wal.name(), m_folder.displayPath(aside)));
+    return true;
+}
+
+// Whether an unstamped file holds tables that are not ours, looked at without changing it.
+bool HistoryDatabase::foreign(bool &isForeign) {
+    const QString look = m_connection + QStringLiteral("-look");
+    bool read = false;
+    QSqlError error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), look);
+        db.setDatabaseName(HistoryVfs::uri(m_file.path(), true));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        HistorySchema::Owner owner = HistorySchema::Owner::Ours;
+        if (db.open()) {
+            read = HistorySchema::owner(db, owner, &error);
+        } else {
+            error = db.lastError();
+        }
+        isForeign = owner == HistorySchema::Owner::Foreign;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(look);
+    if (read) {
+        return true;
+    }
+    if (isDamage(error)) {
+        // Damaged rather than foreign: kept aside all the same.
+        isForeign = false;
+        return moveAside(error.databaseText());
+    }
+    m_openError = error;
+    return false;
+}
+
+bool HistoryDatabase::openFile() {
+    const QString uri = HistoryVfs::uri(m_file.path());
+    if (uri.isEmpty()) {
+        m_refusal = tr("the SQLite library has no file layer for it");
+        return false;
+    }
+    m_db.setDatabaseName(uri);
+    // Never a wait for another window's lock on the window's thread: a busy file makes the
+    // answers wait in memory instead.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
+    if (!m_db.open()) {
+        m_openError = m_db.lastError();
+        m_db.close();
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDatabase::setUp(bool unstamped) {
     QSqlError error;
     int version = HistorySchema::version(m_db, &error);
     if (version < 0 && isDamage(error)) {
         close();
-        if (!moveAside(error.databaseText()) || !openFile(create)) {
+        if (!moveAside(error.databaseText()) || !openFile()) {
             return false;
         }
+        unstamped = true;
         version = HistorySchema::version(m_db, &error);
     }
     if (version < 0) {
@@ -157,16 +406,36 @@ bool HistoryDatabase::open(bool create) {
         close();
         return false;
     }
+    if (unstamped) {
+        // What only SQLite sees: the tables of a file whose answers were in its -wal.
+        HistorySchema::Owner owner = HistorySchema::Owner::Ours;
+        if (!HistorySchema::owner(m_db, owner, &error)) {
+            m_openError = error;
+            close();
+            return false;
+        }
+        if (owner == HistorySchema::Owner::Foreign) {
+            close();
+            if (!moveAside(tr("it belongs to another program")) || !openFile()) {
+                return false;
+            }
+            version = 0;
+        }
+    }
     m_newer = version > HistorySchema::kCurrentVersion;
     if (m_newer) {
         return true;
     }
-    // Both stay with the connection (the journal mode with the file); NORMAL loses no
-    // committed answer when the program is killed, only at a power cut.
+    // The journal mode is the connection's; a history from a version that wrote it in WAL
+    // mode is brought back to a rollback journal here (when no other window has it open in
+    // WAL mode). FULL syncs the journal before the file is written: an answer once written
+    // survives a power cut too.
     QSqlQuery pragmas(m_db);
-    pragmas.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    pragmas.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    if (version < HistorySchema::kCurrentVersion && !HistorySchema::migrate(m_db, &error)) {
+    pragmas.exec(QStringLiteral("PRAGMA journal_mode = %1")
+                     .arg(QLatin1String(HistoryJournal::pragmaValue(m_journal))));
+    pragmas.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    if ((version < HistorySchema::kCurrentVersion || unstamped) &&
+        !HistorySchema::migrate(m_db, &error)) {
         m_openError = error;
         close();
         return false;
@@ -183,53 +452,6 @@ bool HistoryDatabase::open(bool create) {
     return true;
 }
 
-bool HistoryDatabase::openFile(bool create) {
-    if (!m_folder.isValid()) {
-        m_refusal = m_file.text(SafeFile::Reason::FolderUnopened);
-        return false;
-    }
-    if (!m_db.isValid()) {
-        m_refusal = tr("the SQLite driver of Qt is not installed");
-        return false;
-    }
-    const SafeFile::Entry entry = m_file.inspect();
-    switch (entry.kind) {
-    case SafeFile::Kind::File:
-    case SafeFile::Kind::LinkToFile:
-        break;
-    case SafeFile::Kind::Missing:
-        if (!create) {
-            return false;
-        }
-        break;
-    case SafeFile::Kind::Unreachable:
-        m_refusal = SafeFile::systemText(entry.error);
-        return false;
-    case SafeFile::Kind::DanglingLink:
-        // A link to nothing: SQLite would make the file wherever it points. A target that
-        // cannot even be looked for (a loop, a folder that may not be searched) says why.
-        m_refusal = entry.error == ENOENT ? m_file.text(SafeFile::Reason::NotAFile)
-                                          : SafeFile::systemText(entry.error);
-        return false;
-    case SafeFile::Kind::Folder:
-    case SafeFile::Kind::Fifo:
-    case SafeFile::Kind::Device:
-    case SafeFile::Kind::Socket:
-    case SafeFile::Kind::LinkToOther:
-        // Never opened: SQLite would wait on a FIFO for ever.
-        m_refusal = m_file.text(SafeFile::Reason::NotAFile);
-        return false;
-    }
-    m_db.setDatabaseName(m_file.path());
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!m_db.open()) {
-        m_openError = m_db.lastError();
-        m_db.close();
-        return false;
-    }
-    return true;
-}
-
 void HistoryDatabase::close() {
     m_insert.reset();
     m_db.close();
@@ -241,21 +463,23 @@ bool HistoryDatabase::moveAside(const QString &reason) {
     // SQLite's own files beside the history belong to it wherever it goes.
     const int error = m_file.moveAside(aside, {"-wal", "-shm", "-journal"});
     if (error != 0) {
-        m_refusal = tr("it is damaged (%1) and cannot be moved aside (%2)")
+        m_refusal = tr("it cannot be used (%1) and cannot be moved aside (%2)")
                         .arg(reason, SafeFile::systemText(error));
         return false;
     }
+    const QString kept = m_folder.displayPath(aside);
     qWarning().noquote() << QStringLiteral("Couldn't read the answer history. %1: %2. It is kept "
                                            "as %3, and a new history is started.")
-                                .arg(fileName(), reason, m_folder.displayPath(aside));
+                                .arg(fileName(), reason, kept);
+    addNotice(tr("The answer history could not be used (%1): it is kept unchanged as %2, and a "
+                 "new history was started.")
+                  .arg(reason, kept));
     return true;
 }
 
 bool HistoryDatabase::insert(const AnswerRecord &answer) {
     // A null QString would go in as NULL, which the table refuses.
-    const QDateTime at =
-        answer.answeredAt.isValid() ? answer.answeredAt : QDateTime::currentDateTimeUtc();
-    m_insert->bindValue(0, at.toUTC().toString(Qt::ISODateWithMs));
+    m_insert->bindValue(0, answer.answeredAt.toUTC().toString(Qt::ISODateWithMs));
     m_insert->bindValue(1, answer.difficulty);
     m_insert->bindValue(2, answer.equation.isNull() ? QStringLiteral("") : answer.equation);
     m_insert->bindValue(3, static_cast<int>(answer.solveType));
@@ -271,9 +495,39 @@ bool HistoryDatabase::insert(const AnswerRecord &answer) {
     return done;
 }
 
+bool HistoryDatabase::exec(const QString &statement, QSqlError &error) {
+    QSqlQuery query(m_db);
+    if (query.exec(statement)) {
+        return true;
+    }
+    error = query.lastError();
+    return false;
+}
+
 QString HistoryDatabase::reasonFor(const QSqlError &error) const {
     return m_file.whyWriteFailed(SafeFile::Writing::InPlace, error.databaseText(),
                                  reportedBy(error));
+}
+
+bool HistoryDatabase::wait(const QString &reason, const QSqlError &error) {
+    const QString why = reason.isEmpty() ? reasonFor(error) : reason;
+    QString message =
+        QStringLiteral("Couldn't write the answer history. %1: %2").arg(fileName(), why);
+    if (error.isValid() && error.databaseText() != why) {
+        message += QStringLiteral(" (%1)").arg(error.databaseText());
+    }
+    if (message != m_lastWarning) {
+        qWarning().noquote() << message
+                             << QStringLiteral("- the answers wait and are tried again.");
+        m_lastWarning = message;
+    }
+    setWriteProblem(tr("Your answer history cannot be saved: %1. Answers waiting to be saved: %2.")
+                        .arg(why)
+                        .arg(m_waiting.size()));
+    if (!m_retry.isActive()) {
+        m_retry.start();
+    }
+    return false;
 }
 
 bool HistoryDatabase::fail(const QString &reason, const QSqlError &error) {
@@ -288,14 +542,27 @@ bool HistoryDatabase::fail(const QString &reason, const QSqlError &error) {
         message += QStringLiteral(" (%1)").arg(error.databaseText());
     }
     qWarning().noquote() << message;
-    setProblem(tr("Your answer history cannot be saved: %1.").arg(why));
+    if (m_waiting.isEmpty()) {
+        setWriteProblem(tr("Your answer history cannot be saved: %1.").arg(why));
+    }
     return false;
 }
 
-void HistoryDatabase::setProblem(const QString &text) {
-    if (text == m_problem) {
+void HistoryDatabase::addNotice(const QString &text) {
+    m_notices.append(text);
+    setWriteProblem(m_writeProblem);
+}
+
+void HistoryDatabase::setWriteProblem(const QString &text) {
+    m_writeProblem = text;
+    QStringList lines = m_notices;
+    if (!text.isEmpty()) {
+        lines.prepend(text);
+    }
+    const QString problem = lines.join(QLatin1Char('\n'));
+    if (problem == m_problem) {
         return;
     }
-    m_problem = text;
+    m_problem = problem;
     emit problemChanged();
 }

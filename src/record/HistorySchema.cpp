@@ -38,6 +38,26 @@ const QStringList kSteps[HistorySchema::kCurrentVersion] = {
     },
 };
 
+// The columns of the answers table since the first version.
+const QStringList kFirstColumns = {
+    QStringLiteral("id"),           QStringLiteral("answered_at"), QStringLiteral("difficulty"),
+    QStringLiteral("equation"),     QStringLiteral("solve_type"),  QStringLiteral("mistake"),
+    QStringLiteral("first_answer"), QStringLiteral("seconds"),     QStringLiteral("hint_opened"),
+};
+
+bool column(const QSqlDatabase &db, const QString &statement, QStringList &values,
+            QSqlError *error) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+        *error = query.lastError();
+        return false;
+    }
+    while (query.next()) {
+        values.append(query.value(0).toString());
+    }
+    return true;
+}
+
 bool run(QSqlDatabase &db, const QString &statement, QSqlError *error) {
     QSqlQuery query(db);
     if (query.exec(statement)) {
@@ -55,6 +75,60 @@ int HistorySchema::version(const QSqlDatabase &db, QSqlError *error) {
         return -1;
     }
     return query.value(0).toInt();
+}
+
+bool HistorySchema::owner(const QSqlDatabase &db, Owner &owner, QSqlError *error) {
+    QStringList id;
+    if (!column(db, QStringLiteral("PRAGMA application_id"), id, error) || id.isEmpty()) {
+        return false;
+    }
+    const quint32 applicationId = quint32(id.first().toLongLong());
+    if (applicationId != 0) {
+        owner = applicationId == kApplicationId ? Owner::Ours : Owner::Foreign;
+        return true;
+    }
+    QStringList tables;
+    if (!column(db,
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                               "LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                tables, error)) {
+        return false;
+    }
+    const int fileVersion = version(db, error);
+    if (fileVersion < 0) {
+        return false;
+    }
+    owner = Owner::Foreign;
+    if (tables.isEmpty()) {
+        // A file SQLite made for a first answer and never wrote.
+        owner = fileVersion == 0 ? Owner::Ours : Owner::Foreign;
+        return true;
+    }
+    for (const QString &table : tables) {
+        if (table != QLatin1String("answers") && table != QLatin1String("settings")) {
+            return true;
+        }
+    }
+    if (fileVersion < 1 || !tables.contains(QStringLiteral("answers"))) {
+        return true;
+    }
+    if (fileVersion > kCurrentVersion) {
+        // A newer pelomar's, which stamps its files: read, never written.
+        owner = Owner::Ours;
+        return true;
+    }
+    QStringList columns;
+    if (!column(db, QStringLiteral("SELECT name FROM pragma_table_info('answers')"), columns,
+                error)) {
+        return false;
+    }
+    for (const QString &name : kFirstColumns) {
+        if (!columns.contains(name)) {
+            return true;
+        }
+    }
+    owner = Owner::Ours;
+    return true;
 }
 
 bool HistorySchema::migrate(QSqlDatabase &db, QSqlError *error) {
@@ -77,6 +151,7 @@ bool HistorySchema::migrate(QSqlDatabase &db, QSqlError *error) {
         }
         ok = ok && run(db, QStringLiteral("PRAGMA user_version = %1").arg(from + 1), error);
     }
+    ok = ok && run(db, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), error);
     if (ok && run(db, QStringLiteral("COMMIT"), error)) {
         return true;
     }

@@ -4,11 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
-
-#include <unistd.h>
 
 namespace ScoreFile {
 
@@ -60,7 +59,50 @@ bool readCounter(const QJsonObject &object, const QString &key, int &value) {
 }
 } // namespace
 
-Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful) {
+namespace {
+// Each counter whose name and value still stand in a text that is no JSON document any more
+// (a comma missing or left over, a file cut short): "triedSteps0": "17" or "triedSteps0": 17.
+// A number that goes on as a fraction or an exponent is not a counter.
+// Whether any was found.
+bool recover(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful,
+             QStringList *lost) {
+    static const QRegularExpression counter(QStringLiteral(
+        R"re("(triedSteps|successfulSteps)(\d)"\s*:\s*(?:"(\d{1,10})"|(\d{1,10})(?![\d.eE+-])))re"));
+    const QString text = QString::fromUtf8(content);
+    QSet<QString> found;
+    auto match = counter.globalMatch(text);
+    while (match.hasNext()) {
+        const QRegularExpressionMatch m = match.next();
+        const int difficulty = m.captured(2).toInt();
+        const QString digits = m.captured(3).isEmpty() ? m.captured(4) : m.captured(3);
+        const qint64 value = digits.toLongLong();
+        if (difficulty >= kDifficulties || value > kMaximumCount) {
+            continue;
+        }
+        const bool isTried = m.captured(1) == QLatin1String("triedSteps");
+        (isTried ? tried : successful).insert(difficulty, int(value));
+        found.insert(m.captured(1) + m.captured(2));
+    }
+    if (!lost || found.isEmpty()) {
+        return !found.isEmpty();
+    }
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        const QString keys[] = {triedKey(difficulty), successfulKey(difficulty)};
+        // The Expert counters of an older file were never there to lose.
+        const bool mayBeMissing = difficulty >= kFirstFileDifficulties && !text.contains(keys[0]) &&
+                                  !text.contains(keys[1]);
+        for (const QString &key : keys) {
+            if (!found.contains(key) && !mayBeMissing) {
+                lost->append(key);
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful,
+              QStringList *lost) {
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(content, &error);
     bool trailingText = false;
@@ -78,14 +120,21 @@ Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int>
         const bool absent = mayBeMissing && !object.contains(triedKey(difficulty)) &&
                             !object.contains(successfulKey(difficulty));
         olderFile = olderFile && (!mayBeMissing || absent);
-        int value = 0;
-        complete = (readCounter(object, triedKey(difficulty), value) || absent) && complete;
-        tried.insert(difficulty, value);
-        complete = (readCounter(object, successfulKey(difficulty), value) || absent) && complete;
-        successful.insert(difficulty, value);
+        const QString keys[] = {triedKey(difficulty), successfulKey(difficulty)};
+        QHash<int, int> *counters[] = {&tried, &successful};
+        for (int i = 0; i < 2; ++i) {
+            int value = 0;
+            const bool read = readCounter(object, keys[i], value) || absent;
+            if (!read && isObject && lost) {
+                lost->append(keys[i]);
+            }
+            complete = read && complete;
+            counters[i]->insert(difficulty, value);
+        }
     }
     if (!isObject) {
-        return Reading::Unparsable;
+        // With a counter recovered it is still a score file, damaged.
+        return recover(content, tried, successful, lost) ? Reading::Damaged : Reading::Unparsable;
     }
     if (!complete) {
         return Reading::Damaged;
@@ -104,44 +153,6 @@ QByteArray serialize(const QHash<int, int> &tried, const QHash<int, int> &succes
 
 int saturatedSum(qint64 a, qint64 b) {
     return int(qBound<qint64>(0, a + b, kMaximumCount));
-}
-
-bool write(const QString &path, const QByteArray &content, QString *error) {
-    QSaveFile file(path);
-    // A writable file in a folder that cannot hold the temporary file (a folder the learner
-    // may not write, say a shared one) is written in place: a crash or a full disk during
-    // that write may then leave it incomplete, but refusing would lose every save.
-    file.setDirectWriteFallback(true);
-    const auto fail = [&] {
-        if (error) {
-            *error = file.errorString();
-        }
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail();
-    }
-    // QSaveFile notices a failed write only inside write(); a buffered write that fails on a
-    // full disk when commit() flushes would still be renamed over the old file. Flush and
-    // sync here, where a failure can still cancel the save.
-    if (file.write(content) != content.size() || !file.flush()) {
-        return fail();
-    }
-    if (::fsync(file.handle()) != 0) {
-        if (error) {
-            *error = QString::fromLocal8Bit(strerror(errno));
-        }
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
-    }
-    return true;
 }
 
 } // namespace ScoreFile

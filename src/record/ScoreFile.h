@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The learner's counters in "score.json": string-valued members, the steps tried and
 // answered correctly for each of the difficulties 0 to 3. Files from before difficulty 3
@@ -28,19 +29,17 @@ enum class Reading {
 // Reads leniently: a counter may be a decimal string (as written) or a JSON integer, from 0
 // to kMaximumCount. Text after the object is ignored (the file is then Damaged). Always
 // stores all eight counters, 0 for each that is missing or invalid. Only one of the two
-// Expert counters present is damage, as no version writes that.
-Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful);
+// Expert counters present is damage, as no version writes that. Where the text is no JSON
+// object, each counter whose name and value still stand in it is recovered. `lost` (if
+// given) receives the names of the counters of a Damaged or Unparsable file that could not
+// be read and start at 0.
+Reading parse(const QByteArray &content, QHash<int, int> &tried, QHash<int, int> &successful,
+              QStringList *lost = nullptr);
 
 // The indented JSON document of the eight counters (0 where a hash has no entry).
 QByteArray serialize(const QHash<int, int> &tried, const QHash<int, int> &successful);
 
 // a + b, held within 0 .. kMaximumCount instead of overflowing.
 int saturatedSum(qint64 a, qint64 b);
-
-// Replaces the file as a whole: the content goes to a temporary file beside it that is
-// renamed over the old one, so a crash or a full disk never leaves it half written. Where
-// the folder cannot hold a temporary file but the file itself is writable, it is written in
-// place. On failure, `error` (if given) receives the toolkit's description.
-bool write(const QString &path, const QByteArray &content, QString *error = nullptr);
 
 } // namespace ScoreFile

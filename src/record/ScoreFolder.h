@@ -18,8 +18,9 @@ public:
     bool isValid() const { return !m_base.isEmpty(); }
     // A path that reaches `name` inside the folder; empty when the folder could not be opened.
     QString filePath(const QString &name) const;
-    // Where `name` is for a person reading a message: the folder's current name (the system
-    // marks it "(deleted)" once it is gone).
+    // Where `name` is for a person reading a message: the folder's current path as the kernel
+    // reports it for the open folder (marked "(deleted)" once it is gone), never a /proc path;
+    // without /proc, found by walking up from the folder.
     QString displayPath(const QString &name) const;
     // True once the folder itself has been removed.
     bool isDeleted() const;

@@ -3,75 +3,52 @@
 
 #include "record/ScoreFile.h"
 
-#include <QDateTime>
+#include "record/FileReplace.h"
+#include "record/ScoreLock.h"
+
 #include <QDebug>
-#include <QFileInfo>
-#include <QLockFile>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// Long enough for another window's save (a few milliseconds, an fsync on a slow disk), short
-// enough that the window never seems to hang; a save that cannot wait is tried again.
-constexpr int kLockWaitMs = 1000;
 // Far more than any score file: something larger is not read into memory.
 constexpr qint64 kLargestScoreFile = 1 << 20;
-// A lock file that still names no process this long after it was made was left unfinished by
-// a program killed while making it; its maker fills it within microseconds.
-constexpr qint64 kUnfinishedLockMs = 250;
 
-QString lockName() {
-    return QString::fromLatin1(ScoreFile::fileName) + QStringLiteral(".lock");
+QByteArray lockName() {
+    return QByteArray(ScoreFile::fileName) + ".lock";
 }
 
-// Whether a lock file still names no process well after it was made: its maker was killed
-// between creating and filling it.
-bool isUnfinishedLock(const QString &path) {
-    QLockFile probe(path);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (probe.getLockInfo(&pid, &host, &application)) {
-        return false;
+// The temporary files of saves killed before their rename: left by this folder's windows,
+// and old enough that no save still writes them.
+void removeLeftTemporaries(int folder) {
+    constexpr time_t kOldSeconds = 60;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return;
     }
-    const QDateTime made = QFileInfo(path).lastModified();
-    return made.isValid() && made.msecsTo(QDateTime::currentDateTime()) >= kUnfinishedLockMs;
-}
-
-// Removes such unfinished lock files: the lock itself, and the "<lock>.rmlock" (and its own
-// ".rmlock") through which QLockFile takes over a stale lock, left empty by a program killed
-// in the middle of a take-over. QLockFile would wait 30 s before it takes over an empty file
-// (a lock naming a process that is gone it takes over at once), and an empty ".rmlock" keeps
-// it from taking over the stale lock beneath it for as long.
-bool removeUnfinishedLocks(const QString &path) {
-    bool removed = false;
-    QString name = path;
-    for (int level = 0; level < 3; ++level, name += QStringLiteral(".rmlock")) {
-        if (isUnfinishedLock(name)) {
-            removed = QLockFile(name).removeStaleLockFile() || removed;
+    const QByteArray prefix = QByteArray(ScoreFile::fileName) + ".new-";
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat info {};
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0 &&
+            ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && now - info.st_mtime > kOldSeconds) {
+            ::unlinkat(folder, entry->d_name, 0);
         }
     }
-    return removed;
-}
-
-bool takeLock(QLockFile &lock, const QString &path) {
-    if (lock.tryLock(0)) {
-        return true;
-    }
-    if (lock.error() != QLockFile::LockFailedError) {
-        return false;
-    }
-    if (removeUnfinishedLocks(path) && lock.tryLock(0)) {
-        return true;
-    }
-    if (lock.tryLock(kLockWaitMs)) {
-        return true;
-    }
-    return lock.error() == QLockFile::LockFailedError && removeUnfinishedLocks(path) &&
-           lock.tryLock(0);
+    ::closedir(entries);
 }
 
 bool readAll(int fd, qint64 size, QByteArray &content) {
@@ -99,7 +76,11 @@ ScoreStore::ScoreStore(QObject *parent)
     : QObject(parent),
       m_file(m_folder, QString::fromLatin1(ScoreFile::fileName), SafeFile::Subject::Scores) {}
 
-ScoreStore::~ScoreStore() = default;
+ScoreStore::~ScoreStore() {
+    if (m_retrySoon) {
+        write(m_unsavedTried, m_unsavedSuccessful, true);
+    }
+}
 
 QString ScoreStore::displayPath() const {
     return m_folder.displayPath(m_file.name());
@@ -168,21 +149,26 @@ ScoreStore::Entry ScoreStore::readEntry(Counters &tried, Counters &successful) {
     if (!read) {
         return moveAside(problem);
     }
-    switch (ScoreFile::parse(content, tried, successful)) {
+    // Nothing to keep: a file emptied by a program killed while writing it in place is
+    // simply written again.
+    if (content.trimmed().isEmpty()) {
+        return Entry::Empty;
+    }
+    QStringList lost;
+    switch (ScoreFile::parse(content, tried, successful, &lost)) {
     case ScoreFile::Reading::Complete:
         return Entry::Read;
     case ScoreFile::Reading::WithoutExpert:
         return Entry::ReadOlder;
     case ScoreFile::Reading::Damaged:
-        return moveAside(tr("not every counter could be read (each is a whole number from 0 to "
-                            "2147483647, with nothing after them)"));
+        return moveAside(tr("it is damaged"), &lost);
     case ScoreFile::Reading::Unparsable:
         break;
     }
-    return moveAside(tr("not a score file"));
+    return moveAside(tr("it is not a score file"));
 }
 
-ScoreStore::Entry ScoreStore::moveAside(const QString &reason) {
+ScoreStore::Entry ScoreStore::moveAside(const QString &reason, const QStringList *lost) {
     QString aside;
     const int error = m_file.moveAside(aside);
     if (error != 0) {
@@ -190,25 +176,68 @@ ScoreStore::Entry ScoreStore::moveAside(const QString &reason) {
                              .arg(reason, SafeFile::systemText(error));
         return Entry::Blocked;
     }
-    qWarning().noquote() << QStringLiteral("Couldn't open file for reading. %1: %2. It is kept as "
-                                           "%3, and a new score.json is started.")
-                                .arg(displayPath(), reason, m_folder.displayPath(aside));
+    const QString kept = m_folder.displayPath(aside);
+    QString message = QStringLiteral("Couldn't open file for reading. %1: %2. It is kept as %3, "
+                                     "and a new score.json is started")
+                          .arg(displayPath(), reason, kept);
+    if (!lost) {
+        addNotice(tr("score.json could not be read (%1): it is kept as %2, and a new one was "
+                     "started.")
+                      .arg(reason, kept));
+    } else if (lost->isEmpty()) {
+        message += QStringLiteral(" with every counter it held");
+        addNotice(tr("score.json was damaged: the original is kept as %1, and every counter in "
+                     "it was recovered.")
+                      .arg(kept));
+    } else {
+        message += QStringLiteral("; these counters start at 0: %1").arg(lost->join(", "));
+        addNotice(tr("score.json was damaged: the original is kept as %1, and these counters "
+                     "started at 0: %2.")
+                      .arg(kept, lost->join(QStringLiteral(", "))));
+    }
+    qWarning().noquote() << message + QLatin1Char('.');
     return Entry::MovedAside;
 }
 
 bool ScoreStore::save(Counters &tried, Counters &successful) {
+    return write(tried, successful, false);
+}
+
+bool ScoreStore::write(Counters &tried, Counters &successful, bool waitForLock) {
     m_retrySoon = false;
     if (!m_folder.isValid()) {
         return fail(m_file.text(SafeFile::Reason::FolderUnopened), QString());
     }
-    const QString lockPath = m_folder.filePath(lockName());
-    QLockFile lock(lockPath);
-    if (!takeLock(lock, lockPath) && lock.error() == QLockFile::LockFailedError) {
+    ScoreLock lock;
+    QString lockNote;
+    // A few milliseconds are the most another window holds it; the end of the run waits that.
+    constexpr int kLastSaveWaitMs = 2000;
+    const ScoreLock::State state =
+        waitForLock ? lock.takeWaiting(m_folder.descriptor(), lockName(), kLastSaveWaitMs)
+                    : lock.take(m_folder.descriptor(), lockName());
+    switch (state) {
+    case ScoreLock::State::Taken:
+        if (!m_temporariesRemoved) {
+            removeLeftTemporaries(m_folder.descriptor());
+            m_temporariesRemoved = true;
+        }
+        break;
+    case ScoreLock::State::Held:
         m_retrySoon = true;
+        m_unsavedTried = tried;
+        m_unsavedSuccessful = successful;
         return fail(m_file.text(SafeFile::Reason::LockHeld), QStringLiteral("the lock is held"));
+    case ScoreLock::State::NotAFile:
+        // Left alone: the save goes on without it, and the window says what that risks.
+        lockNote = tr("Your scores are saved, but other pelomar windows in this folder may "
+                      "overwrite them: %1 is not a file.")
+                       .arg(QString::fromLatin1(lockName()));
+        break;
+    case ScoreLock::State::Unavailable:
+        // Where no lock can be made (a folder the learner may not write) the file may still
+        // be writable in place: go on without it.
+        break;
     }
-    // Where no lock can be made (a folder the learner may not write) the file may still be
-    // writable in place: go on without it.
 
     Counters fileTried;
     Counters fileSuccessful;
@@ -243,8 +272,8 @@ bool ScoreStore::save(Counters &tried, Counters &successful) {
     }
 
     QString error;
-    if (!ScoreFile::write(m_file.path(), ScoreFile::serialize(mergedTried, mergedSuccessful),
-                          &error)) {
+    if (!FileReplace::replace(m_folder.descriptor(), m_file.name(),
+                              ScoreFile::serialize(mergedTried, mergedSuccessful), &error)) {
         return fail(m_file.whyWriteFailed(SafeFile::Writing::ReplacedOrInPlace, error), error);
     }
     m_savedTried = mergedTried;
@@ -254,7 +283,7 @@ bool ScoreStore::save(Counters &tried, Counters &successful) {
         tried[difficulty] = mergedTried.value(difficulty);
         successful[difficulty] = mergedSuccessful.value(difficulty);
     }
-    setProblem(QString());
+    setProblem(lockNote);
     return true;
 }
 
@@ -269,10 +298,21 @@ bool ScoreStore::fail(const QString &reason, const QString &detail) {
     return false;
 }
 
+void ScoreStore::addNotice(const QString &text) {
+    m_notices.append(text);
+    setProblem(m_saveProblem);
+}
+
 void ScoreStore::setProblem(const QString &text) {
-    if (text == m_problem) {
+    m_saveProblem = text;
+    QStringList lines = m_notices;
+    if (!text.isEmpty()) {
+        lines.prepend(text);
+    }
+    const QString problem = lines.join(QLatin1Char('\n'));
+    if (problem == m_problem) {
         return;
     }
-    m_problem = text;
+    m_problem = problem;
     emit problemChanged();
 }

@@ -98,12 +98,13 @@ void TestSaveNotice::scoreAndHistoryProblemsShowTogether() {
     QVERIFY(notice && text);
     QVERIFY(!notice->isVisible());
 
-    const QString history = QStringLiteral(
-        "Your answer history cannot be saved: pelomar-history.sqlite is not a file.");
+    const QString history =
+        QStringLiteral("Your answer history cannot be saved: pelomar-history.sqlite is not a "
+                       "file. Answers waiting to be saved: %1.");
     const int wrong = ControllerTestAccess::wrongButton(c);
     QVERIFY(wrong >= 0);
     c->buttonClicked(wrong);
-    QTRY_COMPARE(text->property("text").toString(), history);
+    QTRY_COMPARE(text->property("text").toString(), history.arg(1));
 
     // The scores' problem comes first, each on a line of its own.
     QVERIFY(QFile::remove(dir.filePath("score.json")));
@@ -111,7 +112,7 @@ void TestSaveNotice::scoreAndHistoryProblemsShowTogether() {
     c->buttonClicked(ControllerTestAccess::correctButton(c));
     QTRY_COMPARE(text->property("text").toString(),
                  QStringLiteral("Your scores cannot be saved: score.json is not a file.\n") +
-                     history);
+                     history.arg(2));
     QTRY_VERIFY(notice->height() >=
                 2 * QFontMetricsF(text->property("font").value<QFont>()).height());
     QVERIFY(TestUi::saveScreenshot(window, QDir::temp().filePath("pelomar-save-notice-both.png")));

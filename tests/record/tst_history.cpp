@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -111,8 +113,11 @@ private slots:
     void damagedFileIsMovedAside_data();
     void damagedFileIsMovedAside();
     void newerFileIsNeverWritten();
-    void olderFileIsMigrated();
+    void foreignFileIsNeverChanged_data();
+    void foreignFileIsNeverChanged();
     void versionOneAnswersAreKept();
+    void answersOnlyInAWalAreKept();
+    void oldWalIsNeverReplayed();
     void settingsAreKept();
 };
 
@@ -152,7 +157,16 @@ void TestHistory::everyAnswerIsOneRow() {
 
     Reader history(dir.filePath(kHistory));
     QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
-    QCOMPARE(history.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    QCOMPARE(history.value("PRAGMA application_id").toLongLong(), qint64(0x50454C4F));
+    // A rollback journal: the file is not in WAL mode, and nothing of it lives in a -wal.
+    const QByteArray header = readFile(dir.filePath(kHistory)).left(20);
+    QCOMPARE(int(header.at(18)), 1);
+    QCOMPARE(int(header.at(19)), 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("%1-wal").arg(kHistory))));
+    QCOMPARE(history.column("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                            "'answers_%' ORDER BY name"),
+             (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
+                           "answers_by_type", "answers_with_hint"}));
     QCOMPARE(history.column("SELECT equation FROM answers ORDER BY id"),
              (QVariantList{first, first, second}));
     QCOMPARE(history.column("SELECT difficulty FROM answers"), (QVariantList{1, 1, 1}));
@@ -219,8 +233,8 @@ void TestHistory::displayForm() {
 void TestHistory::unwritableHistoryKeepsPlayGoing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    const QString notAFile =
-        "Your answer history cannot be saved: pelomar-history.sqlite is not a file.";
+    const QString notAFile = "Your answer history cannot be saved: pelomar-history.sqlite is not "
+                             "a file. Answers waiting to be saved: %1.";
     QTest::newRow("folder") << "folder" << notAFile;
     QTest::newRow("FIFO") << "fifo" << notAFile;
     QTest::newRow("dangling link") << "link" << notAFile;
@@ -242,7 +256,8 @@ void TestHistory::unwritableHistoryKeepsPlayGoing() {
     c.setDifficulty(2);
     const int answers = play(c, 4);
     QCOMPARE(c.triedSteps(), answers);
-    QCOMPARE(c.historyDatabase()->problem(), problem);
+    QCOMPARE(c.historyDatabase()->problem(), problem.arg(answers));
+    QCOMPARE(c.historyDatabase()->waiting(), answers);
     QCOMPARE(c.scoreStore()->problem(), QString());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{kHistory, "score.json"}));
@@ -264,7 +279,8 @@ void TestHistory::readOnlyFolder() {
             return 10;
         }
         const QString problem = c.historyDatabase()->problem();
-        if (!problem.startsWith("Your answer history cannot be saved: it is damaged (")) {
+        if (!problem.startsWith("Your answer history cannot be saved: it cannot be used (it is "
+                                "not an SQLite database) and cannot be moved aside (")) {
             return 11;
         }
         QFile::remove(QStringLiteral("/proc/self/cwd/") + kHistory);
@@ -279,9 +295,11 @@ void TestHistory::readOnlyFolder() {
     QVERIFY(QFile::setPermissions(dir.path(), readOnly));
     const int empty = asLearner([&]() -> int {
         Controller c(nullptr);
-        play(c, 2);
+        const int answers = play(c, 2);
         return c.historyDatabase()->problem() ==
-                       "Your answer history cannot be saved: the folder is read-only."
+                       QStringLiteral("Your answer history cannot be saved: the folder is "
+                                      "read-only. Answers waiting to be saved: %1.")
+                           .arg(answers)
                    ? 0
                    : 12;
     });
@@ -304,9 +322,10 @@ void TestHistory::folderDeletedWhileOpen() {
         QVERIFY(QDir(parent.path()).mkdir("learner"));
         const int answers = play(c, 2);
         QVERIFY(c.triedSteps() >= answers);
-        QCOMPARE(
-            c.historyDatabase()->problem(),
-            QStringLiteral("Your answer history cannot be saved: its folder no longer exists."));
+        QCOMPARE(c.historyDatabase()->problem(),
+                 QStringLiteral("Your answer history cannot be saved: its folder no longer "
+                                "exists. Answers waiting to be saved: %1.")
+                     .arg(answers));
     }
     QDir::setCurrent(previous);
     // The folder of the same name made anew is another folder: nothing went there.
@@ -338,7 +357,13 @@ void TestHistory::damagedFileIsMovedAside() {
     {
         Controller c(nullptr);
         const int answers = play(c, 2);
-        QCOMPARE(c.historyDatabase()->problem(), QString());
+        // The window says where the old one is kept, for the whole run.
+        const QString problem = c.historyDatabase()->problem();
+        QVERIFY2(problem.startsWith("The answer history could not be used (") &&
+                     problem.endsWith(QStringLiteral("it is kept unchanged as %1.unreadable-2, and "
+                                                     "a new history was started.")
+                                          .arg(dir.filePath(kHistory))),
+                 qPrintable(problem));
         Reader history(dir.filePath(kHistory));
         QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
         QCOMPARE(history.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
@@ -361,31 +386,56 @@ void TestHistory::newerFileIsNeverWritten() {
     QCOMPARE(c.triedSteps(), answers);
     QCOMPARE(c.historyDatabase()->problem(),
              QStringLiteral("Your answer history cannot be saved: it was made by a newer version "
-                            "of pelomar."));
+                            "of pelomar. Answers waiting to be saved: %1.")
+                 .arg(answers));
     QVERIFY(!c.historyDatabase()->setWeakSpotPractice(true));
     QCOMPARE(readFile(dir.filePath(kHistory)), before);
 }
 
-void TestHistory::olderFileIsMigrated() {
-    // Version 0: a file SQLite made (or a program before the history had tables) with none
-    // of ours in it.
+void TestHistory::foreignFileIsNeverChanged_data() {
+    QTest::addColumn<QStringList>("statements");
+    // A file with no application id and tables of another program's (this once counted as a
+    // history of version 0 and was given our tables).
+    QTest::newRow("a table of its own")
+        << QStringList{"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('kept')"};
+    QTest::newRow("an answers table of its own") << QStringList{
+        "CREATE TABLE answers (id INTEGER PRIMARY KEY, question TEXT, reply TEXT)",
+        "INSERT INTO answers VALUES (1, 'capital of Peru', 'Lima')", "PRAGMA user_version = 1"};
+    QTest::newRow("another application id")
+        << QStringList{"CREATE TABLE answers (id INTEGER PRIMARY KEY, answered_at TEXT NOT NULL,"
+                       " difficulty INTEGER NOT NULL, equation TEXT NOT NULL, solve_type INTEGER"
+                       " NOT NULL, mistake INTEGER NOT NULL, first_answer INTEGER NOT NULL,"
+                       " seconds REAL NOT NULL, hint_opened INTEGER NOT NULL)",
+                       "PRAGMA user_version = 2", "PRAGMA application_id = 1886350451"};
+    // In WAL mode, a file SQLite changes by merely opening it (its -wal and -shm).
+    QTest::newRow("in WAL mode") << QStringList{"PRAGMA journal_mode = WAL",
+                                                "CREATE TABLE notes (text TEXT)",
+                                                "PRAGMA application_id = 42"};
+}
+
+void TestHistory::foreignFileIsNeverChanged() {
+    QFETCH(QStringList, statements);
     ScopedWorkingDir dir;
     {
-        Reader older(dir.filePath(kHistory));
-        QVERIFY(older.exec("CREATE TABLE notes (text TEXT)"));
-        QVERIFY(older.exec("INSERT INTO notes VALUES ('kept')"));
+        Reader other(dir.filePath(kHistory));
+        for (const QString &statement : statements) {
+            QVERIFY2(other.exec(statement), qPrintable(statement));
+        }
     }
+    const QByteArray before = readFile(dir.filePath(kHistory));
+    QVERIFY(!before.isEmpty());
     Controller c(nullptr);
     const int answers = play(c, 1);
-    QCOMPARE(c.historyDatabase()->problem(), QString());
+    QCOMPARE(c.historyDatabase()->problem(),
+             QStringLiteral("The answer history could not be used (it belongs to another "
+                            "program): it is kept unchanged as %1.unreadable, and a new history "
+                            "was started.")
+                 .arg(dir.filePath(kHistory)));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("%1.unreadable").arg(kHistory))), before);
+    QCOMPARE(QDir(dir.path()).entryList({"*.unreadable-*", "*.unreadable?*"}), QStringList());
     Reader history(dir.filePath(kHistory));
-    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
     QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers);
-    QCOMPARE(history.value("SELECT text FROM notes").toString(), QStringLiteral("kept"));
-    QCOMPARE(history.column("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
-                            "'answers_%' ORDER BY name"),
-             (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
-                           "answers_by_type", "answers_with_hint"}));
+    QCOMPARE(history.value("PRAGMA application_id").toLongLong(), qint64(0x50454C4F));
 }
 
 void TestHistory::versionOneAnswersAreKept() {
@@ -408,6 +458,8 @@ void TestHistory::versionOneAnswersAreKept() {
     QCOMPARE(c.historyDatabase()->problem(), QString());
     Reader history(dir.filePath(kHistory));
     QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
+    // A history of ours from before the application id: stamped now.
+    QCOMPARE(history.value("PRAGMA application_id").toLongLong(), qint64(0x50454C4F));
     QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers + 1);
     QCOMPARE(history
                  .value("SELECT equation || '|' || way || '|' || line || '|' || hint_level "
@@ -415,6 +467,113 @@ void TestHistory::versionOneAnswersAreKept() {
                  .toString(),
              QStringLiteral("a = b|0||0|1"));
     QCOMPARE(history.value("SELECT count(*) FROM answers WHERE id > 1 AND line = ''").toInt(), 0);
+}
+
+namespace {
+// A history as the versions that wrote in WAL mode left it when they were killed: `rows`
+// answers, all of them still in the -wal beside a main file that holds none. Made in `from`
+// (kept open meanwhile, so nothing is checkpointed) and copied into `to`.
+bool walHistory(const QString &from, const QString &to, int rows) {
+    Reader wal(QDir(from).filePath(kHistory));
+    QStringList statements{"PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 0",
+                           "CREATE TABLE answers (id INTEGER PRIMARY KEY, answered_at TEXT NOT "
+                           "NULL, difficulty INTEGER NOT NULL, equation TEXT NOT NULL, solve_type "
+                           "INTEGER NOT NULL, mistake INTEGER NOT NULL, first_answer INTEGER NOT "
+                           "NULL, seconds REAL NOT NULL, hint_opened INTEGER NOT NULL, way INTEGER "
+                           "NOT NULL DEFAULT 0, line TEXT NOT NULL DEFAULT '', hint_level INTEGER "
+                           "NOT NULL DEFAULT 0)",
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                           "PRAGMA user_version = 2"};
+    for (int i = 1; i <= rows; ++i) {
+        statements << QStringLiteral("INSERT INTO answers (answered_at, difficulty, equation, "
+                                     "solve_type, mistake, first_answer, seconds, hint_opened) "
+                                     "VALUES ('2026-12-01T10:00:00.000Z', 1, 'x = %1', 1, 0, 1, "
+                                     "1.0, 0)")
+                          .arg(i);
+    }
+    for (const QString &statement : statements) {
+        if (!wal.exec(statement)) {
+            return false;
+        }
+    }
+    for (const char *suffix : {"", "-wal"}) {
+        if (!QFile::copy(QDir(from).filePath(kHistory + QString::fromLatin1(suffix)),
+                         QDir(to).filePath(kHistory + QString::fromLatin1(suffix)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The equations of the answers in the file alone, read without any journal beside it.
+QVariantList equationsOfTheFileAlone(const QString &path) {
+    QTemporaryDir copy;
+    const QString alone = copy.filePath("alone.sqlite");
+    if (!QFile::copy(path, alone)) {
+        return {};
+    }
+    Reader reader(alone);
+    return reader.column("SELECT equation FROM answers ORDER BY id");
+}
+} // namespace
+
+void TestHistory::answersOnlyInAWalAreKept() {
+    ScopedWorkingDir dir;
+    QTemporaryDir made;
+    QVERIFY(walHistory(made.path(), dir.path(), 3));
+    QVERIFY(QFileInfo(dir.filePath(kHistory)).size() <= 4096);
+    {
+        Controller c(nullptr);
+        play(c, 1);
+        QCOMPARE(c.historyDatabase()->problem(), QString());
+        // From the first answer on, the file alone holds them all.
+        const QVariantList equations = equationsOfTheFileAlone(dir.filePath(kHistory));
+        QVERIFY2(equations.size() >= 4, qPrintable(QString::number(equations.size())));
+        QCOMPARE(equations.mid(0, 3), (QVariantList{"x = 1", "x = 2", "x = 3"}));
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("%1-wal").arg(kHistory))));
+    const QByteArray header = readFile(dir.filePath(kHistory)).left(20);
+    QCOMPARE(int(header.at(18)), 1);
+}
+
+void TestHistory::oldWalIsNeverReplayed() {
+    // A history restored from a backup, beside the -wal of another state of it.
+    ScopedWorkingDir dir;
+    {
+        Controller c(nullptr);
+        play(c, 2);
+    }
+    const QString path = dir.filePath(kHistory);
+    const QVariantList restored = equationsOfTheFileAlone(path);
+    QVERIFY(restored.size() >= 2);
+    QTemporaryDir made;
+    QTemporaryDir walOnly;
+    QVERIFY(walHistory(made.path(), walOnly.path(), 5));
+    const QByteArray oldWal = readFile(walOnly.filePath(QStringLiteral("%1-wal").arg(kHistory)));
+    QVERIFY(!oldWal.isEmpty());
+
+    // What SQLite itself does: it reads a -wal it finds, whatever mode the file is in.
+    {
+        QTemporaryDir plain;
+        QVERIFY(QFile::copy(path, plain.filePath(kHistory)));
+        writeFile(plain.filePath(QStringLiteral("%1-wal").arg(kHistory)), oldWal);
+        Reader sqlite(plain.filePath(kHistory));
+        QVERIFY2(sqlite.column("SELECT equation FROM answers ORDER BY id") != restored,
+                 "SQLite no longer plays back an old -wal: the guard may go");
+    }
+
+    writeFile(dir.filePath(QStringLiteral("%1-wal").arg(kHistory)), oldWal);
+    Controller c(nullptr);
+    const int answers = play(c, 1);
+    QVERIFY2(
+        c.historyDatabase()->problem().startsWith(
+            QStringLiteral("%1-wal did not belong to the answer history and is kept as %2")
+                .arg(kHistory, dir.filePath(QStringLiteral("%1-wal.unreadable").arg(kHistory)))),
+        qPrintable(c.historyDatabase()->problem()));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("%1-wal.unreadable").arg(kHistory))), oldWal);
+    const QVariantList now = equationsOfTheFileAlone(path);
+    QCOMPARE(now.size(), restored.size() + answers);
+    QCOMPARE(now.mid(0, restored.size()), restored);
 }
 
 void TestHistory::settingsAreKept() {

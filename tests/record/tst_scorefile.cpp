@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/FileReplace.h"
 #include "record/ScoreFile.h"
 #include "record/ScoreStore.h"
 
@@ -6,15 +7,31 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using Counters = QHash<int, int>;
 Q_DECLARE_METATYPE(Counters)
 Q_DECLARE_METATYPE(ScoreFile::Reading)
 
 namespace {
+// FileReplace::replace on a path: through the folder it is in, held open for the call.
+bool replaceFile(const QString &path, const QByteArray &content) {
+    const QFileInfo info(path);
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool replaced = folder >= 0 && FileReplace::replace(folder, info.fileName(), content);
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return replaced;
+}
+
 // The file is complete and holds exactly these counters.
 void readsBack(const QString &path, const Counters &tried, const Counters &successful) {
     QFile file(path);
@@ -36,6 +53,7 @@ private slots:
     void serializedLayoutIsIndentedWithSortedKeys();
     void savedCountersReadBack();
     void olderProgramBetweenSavesKeepsTheExpertCounters();
+    void temporariesOfKilledSavesAreRemoved();
     void sumsSaturate_data();
     void sumsSaturate();
     void readOnlyFolder_data();
@@ -104,8 +122,12 @@ void TestScoreFile::parseCases_data() {
         << six + "\nsaved by hand on Monday" << damaged << allTried << allSuccessful;
     QTest::newRow("a NUL byte after the object")
         << six + QByteArray("\0\0", 2) << damaged << allTried << allSuccessful;
-    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << unparsable << zeros
-                                 << zeros;
+    // No JSON, but a counter still stands in it.
+    QTest::newRow("broken JSON") << QByteArray(R"({"triedSteps0":"7",)") << damaged
+                                 << Counters{{0, 7}, {1, 0}, {2, 0}, {3, 0}} << zeros;
+    QTest::newRow("broken JSON, numbers that are no counters")
+        << QByteArray(R"({"triedSteps0":1e4,"successfulSteps0":"12x","triedSteps1":7.5,)")
+        << unparsable << zeros << zeros;
     QTest::newRow("a NUL byte inside")
         << QByteArray(R"({"triedSteps0":")") + QByteArray("\0", 1) + QByteArray(R"("})") << damaged
         << zeros << zeros;
@@ -146,7 +168,7 @@ void TestScoreFile::savedCountersReadBack() {
     ScopedWorkingDir dir;
     const Counters tried{{0, 31}, {1, 0}, {2, 2147483647}, {3, 40}};
     const Counters successful{{0, 17}, {1, 0}, {2, 99999}, {3, 38}};
-    QVERIFY(ScoreFile::write(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
+    QVERIFY(replaceFile(dir.filePath("score.json"), ScoreFile::serialize(tried, successful)));
 
     CHECKED(readsBack(dir.filePath("score.json"), tried, successful));
 }
@@ -162,7 +184,7 @@ void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
     QVERIFY(store.save(tried, successful));
 
     // The older program answered one more step at Easy.
-    QVERIFY(ScoreFile::write(path, R"({"triedSteps0":"2","successfulSteps0":"1","triedSteps1":"0",
+    QVERIFY(replaceFile(path, R"({"triedSteps0":"2","successfulSteps0":"1","triedSteps1":"0",
         "successfulSteps1":"0","triedSteps2":"0","successfulSteps2":"0"})"));
     tried[3] += 2;
     successful[3] += 1;
@@ -170,6 +192,32 @@ void TestScoreFile::olderProgramBetweenSavesKeepsTheExpertCounters() {
     QCOMPARE(tried, (Counters{{0, 2}, {1, 0}, {2, 0}, {3, 22}}));
     QCOMPARE(successful, (Counters{{0, 1}, {1, 0}, {2, 0}, {3, 16}}));
     CHECKED(readsBack(path, tried, successful));
+}
+
+// A save killed before its rename leaves its temporary file: an old one goes with the next
+// run's first save; one a save may still be writing stays.
+void TestScoreFile::temporariesOfKilledSavesAreRemoved() {
+    ScopedWorkingDir dir;
+    const QString old = dir.filePath("score.json.new-1x2y3z");
+    const QString fresh = dir.filePath("score.json.new-4u5v6w");
+    const QString other = dir.filePath("score.json.notes");
+    for (const QString &path : {old, fresh, other}) {
+        writeFile(path, "{");
+    }
+    // Another file of the same age beside them is not one of ours.
+    for (const QString &path : {old, other}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                 QFileDevice::FileModificationTime));
+    }
+    ScoreStore store;
+    Counters tried{{0, 1}};
+    Counters successful{{0, 1}};
+    QVERIFY(store.save(tried, successful));
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(other));
 }
 
 void TestScoreFile::sumsSaturate_data() {
@@ -194,7 +242,7 @@ namespace {
 // Root may write into any folder, so as root the write runs as the unprivileged "nobody".
 // True when the write reported success.
 bool writeWithoutRoot(const QString &path, const QByteArray &content) {
-    return asLearner([&] { return ScoreFile::write(path, content) ? 0 : 1; }) == 0;
+    return asLearner([&] { return replaceFile(path, content) ? 0 : 1; }) == 0;
 }
 
 QByteArray contentOf(const QString &path) {
@@ -216,7 +264,7 @@ void TestScoreFile::readOnlyFolder() {
     ScopedWorkingDir dir;
     const QString path = dir.filePath("score.json");
     const QByteArray previous = ScoreFile::serialize(Counters{{0, 4}}, Counters{{0, 2}});
-    QVERIFY(ScoreFile::write(path, previous));
+    QVERIFY(replaceFile(path, previous));
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(path, fileWritable ? readable | QFileDevice::WriteOwner |
                                                            QFileDevice::WriteOther

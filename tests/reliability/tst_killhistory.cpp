@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SIGKILL at random moments into a process that records answers without pause: after every
 // kill the history must be whole (SQLite's integrity check) and hold every answer the process
-// reported, and at most the one it was writing.
+// reported, and at most the one it was writing; and the file alone, copied without its
+// journal as a teacher may copy it, must hold them too.
 #include "record/HistoryDatabase.h"
 #include "record/ScoreFolder.h"
 
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -83,21 +85,22 @@ struct Found {
     int wrongRows = -1;
 };
 
-// Read only, so that this connection neither recovers nor checkpoints what the killed process
-// left in the journal: the next recording process has to.
-Found inspect(const QString &path) {
+// `alone`: the file is read as it is, without its journal (immutable), as a copy of the file
+// alone would be. Otherwise as the next program opens it: a journal left hot by the kill is
+// played back first. The rows are read from the table itself, not from an index.
+Found inspect(const QString &path, bool alone) {
     Found found;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.setDatabaseName(alone ? "file:" + path + "?immutable=1" : path);
+        db.setConnectOptions(alone ? "QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY" : "");
         if (db.open()) {
             QSqlQuery query(db);
             if (query.exec("PRAGMA integrity_check") && query.next()) {
                 found.integrity = query.value(0).toString();
             }
             if (query.exec("SELECT count(*), sum(seconds != id OR equation != 'a = ' || id)"
-                           " FROM answers") &&
+                           " FROM answers NOT INDEXED") &&
                 query.next()) {
                 found.rows = query.value(0).toInt();
                 found.wrongRows = query.value(1).toInt();
@@ -107,6 +110,12 @@ Found inspect(const QString &path) {
     QSqlDatabase::removeDatabase("inspect");
     return found;
 }
+
+// Whether a journal with content stands beside the file: the kill came during a commit.
+bool hotJournal(const QString &path) {
+    return QFileInfo(path + "-journal").size() > 0;
+}
+
 } // namespace
 
 class TestKillHistory : public QObject {
@@ -125,6 +134,7 @@ void TestKillHistory::killedRecorderLeavesAWholeHistory() {
     int recorded = 0; // the answers the history holds now
     int midStream = 0;
     int unreported = 0;
+    int duringCommit = 0;
     for (int round = 0; round < rounds; ++round) {
         ChildProcess recorder = ChildProcess::ofThisTest({kLoop, dir.path()});
         QVERIFY2(recorder.start(), qPrintable(recorder.startError()));
@@ -152,11 +162,31 @@ void TestKillHistory::killedRecorderLeavesAWholeHistory() {
             continue;
         }
 
-        const Found found = inspect(path);
-        const QString where = QStringLiteral("round %1, last reported answer %2, %3 rows")
+        // The file alone first, before anything plays its journal back.
+        QTemporaryDir copy;
+        QVERIFY(QFile::copy(path, copy.filePath("alone.sqlite")));
+        const bool midCommit = hotJournal(path);
+        const Found alone = inspect(copy.filePath("alone.sqlite"), true);
+        const Found found = inspect(path, false);
+        const QString where = QStringLiteral("round %1, last reported answer %2, %3 rows, %4 in "
+                                             "the file alone%5")
                                   .arg(round)
                                   .arg(reported)
-                                  .arg(found.rows);
+                                  .arg(found.rows)
+                                  .arg(alone.rows)
+                                  .arg(midCommit ? ", killed during a commit" : "");
+        duringCommit += midCommit ? 1 : 0;
+        // While a commit writes its pages the file is between two states, and only its journal
+        // makes it whole again (the next program plays it back, checked below). At any other
+        // moment the file alone holds every answer.
+        if (!midCommit) {
+            QVERIFY2(alone.rows == reported || alone.rows == reported + 1 ||
+                         (alone.rows < 0 && reported == 0),
+                     qPrintable(where));
+            QVERIFY2(alone.wrongRows <= 0, qPrintable(where));
+            QVERIFY2(alone.integrity == "ok" || (alone.rows < 0 && reported == 0),
+                     qPrintable(where + ": " + alone.integrity));
+        }
         QVERIFY2(found.integrity == "ok", qPrintable(where + ": " + found.integrity));
         // Killed while the file was being made: no table yet, and no answer lost.
         if (found.rows < 0 && reported == 0) {
@@ -168,8 +198,8 @@ void TestKillHistory::killedRecorderLeavesAWholeHistory() {
         recorded = found.rows;
     }
     qInfo("%d kills, %d of them after at least one answer, %d answers in all, %d kills between a "
-          "committed answer and its report",
-          rounds, midStream, recorded, unreported);
+          "committed answer and its report, %d during a commit",
+          rounds, midStream, recorded, unreported, duringCommit);
     QVERIFY2(midStream * 2 >= rounds, "too few kills landed after the first answer");
 }
 

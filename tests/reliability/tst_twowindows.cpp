@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -114,9 +115,14 @@ void TestTwoWindows::programsInOneFolderAddUp() {
         QCOMPARE(rows.value(2).toInt(), tried[3]);
     }
     QSqlDatabase::removeDatabase("history");
-    // Nothing was taken for unreadable, and no lock or journal is left behind.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{"pelomar-history.sqlite", "score.json"}));
+    // Nothing was taken for unreadable, no lock is left behind, and no -wal: the history's
+    // journal (kept, emptied, on a local disk) holds nothing.
+    QStringList names =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (names.removeAll("pelomar-history.sqlite-journal") == 1) {
+        QCOMPARE(QFileInfo(dir.filePath("pelomar-history.sqlite-journal")).size(), qint64(0));
+    }
+    QCOMPARE(names, (QStringList{"pelomar-history.sqlite", "score.json"}));
 }
 
 int main(int argc, char **argv) {
