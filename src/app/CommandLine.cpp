@@ -34,6 +34,14 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         QStringLiteral("Shows this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption classView(
+        QStringLiteral("class"),
+        QStringLiteral("Opens the class overview of FOLDER, whose folders are the pupils' "
+                       "own; without FOLDER, asks for it."));
+    parser.addOption(classView);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("With --class: the class folder."),
+                                 QStringLiteral("[--class [FOLDER]]"));
 
     CommandLineRequest request;
     const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
@@ -55,6 +63,11 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         request.openWindow = false;
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return request;
+    }
+    if (parser.isSet(classView) && parser.positionalArguments().size() <= 1) {
+        request.classView = true;
+        request.classFolder = parser.positionalArguments().value(0);
         return request;
     }
     if (!parser.positionalArguments().isEmpty()) {

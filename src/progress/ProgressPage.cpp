@@ -38,7 +38,7 @@ ProgressPage::ProgressPage(HistoryDatabase *history, QObject *parent)
 
 void ProgressPage::refresh() {
     const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
-    const QSqlDatabase db = m_history ? m_history->database() : QSqlDatabase();
+    const QSqlDatabase db = m_history ? m_history->database() : m_readOnly;
     const bool open = db.isValid() && db.isOpen();
 
     const HistoryStatistics::Totals totals =
@@ -110,6 +110,11 @@ void ProgressPage::refresh() {
     emit refreshed();
 }
 
+void ProgressPage::readFrom(const QSqlDatabase &db) {
+    m_readOnly = db;
+    refresh();
+}
+
 void ProgressPage::setWeakSpotPractice(bool on) {
     if (on != m_weakSpotPractice && m_history && m_history->setWeakSpotPractice(on)) {
         m_weakSpotPractice = on;
@@ -127,7 +132,7 @@ bool ProgressPage::exportCsv(const QUrl &file) {
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly)) {
             problem = out.errorString();
-        } else if (!HistoryCsv::write(m_history ? m_history->database() : QSqlDatabase(), out,
+        } else if (!HistoryCsv::write(m_history ? m_history->database() : m_readOnly, out,
                                       &problem)) {
             out.cancelWriting();
             if (problem.isEmpty()) {

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick 2.9
+import QtQuick.Controls 2.4
+import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.2
+
+// The teacher's class overview: one row per pupil of a class folder, read without touching
+// the pupils' files. It reads "ClassView" and, for the pupil whose page is open, "Progress".
+ApplicationWindow {
+    id: appWindow
+    visible: true
+    width: Math.min(1280, Screen.desktopAvailableWidth)
+    height: Math.min(800, Screen.desktopAvailableHeight - 40)
+    minimumWidth: Math.min(800, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(480, Screen.desktopAvailableHeight - 40)
+    title: ClassView.folderName !== "" ? qsTranslate("main", "Class overview: %1").arg(ClassView.folderName)
+                                       : qsTranslate("main", "Class overview")
+    locale: Qt.locale().textDirection === Qt.RightToLeft ? Qt.locale("en_GB") : Qt.locale()
+
+    readonly property var table: ClassView.table
+
+    function openPupil(row) {
+        if (ClassView.openPupil(row)) {
+            progressPage.open()
+        } else {
+            notice.show(ClassView.pupilProblem(), true)
+        }
+    }
+    function openMistakeKindExplanation(mistake) {
+        equationInfoDialog.title = qsTranslate("main", "Explanation of the mistake")
+        equationInfoDialog.content = Progress.mistakeExplanation(mistake)
+        equationInfoDialog.open()
+    }
+
+    // Started without a folder (from the desktop's action): the teacher chooses one first.
+    Component.onCompleted: {
+        if (ClassView.folder === "")
+            folderDialog.open()
+        classTable.list.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    Column {
+        id: top
+        width: parent.width
+        padding: 10
+        spacing: 8
+
+        Flow {
+            width: parent.width - 2 * top.padding
+            spacing: 8
+            Button {
+                id: openButton
+                objectName: "classOpenButton"
+                text: qsTranslate("main", "Open class folder…")
+                Accessible.name: qsTranslate("main", "Open a class folder")
+                onClicked: folderDialog.open()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                id: reloadButton
+                objectName: "classReloadButton"
+                text: qsTranslate("main", "Read again")
+                enabled: ClassView.folder !== ""
+                Accessible.name: qsTranslate("main", "Read the pupils' folders again")
+                onClicked: ClassView.reload()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            ComboBox {
+                id: filterBox
+                objectName: "classFilter"
+                width: Math.max(240, implicitWidth)
+                model: [qsTranslate("main", "All pupils"),
+                        qsTranslate("main", "Not active in the last 7 days"),
+                        qsTranslate("main", "Below mastery in an operation")]
+                currentIndex: appWindow.table.filter
+                Accessible.name: qsTranslate("main", "Show")
+                Accessible.description: displayText
+                onActivated: appWindow.table.filter = index
+            }
+            Button {
+                id: exportButton
+                objectName: "classExportButton"
+                text: qsTranslate("main", "Export…")
+                enabled: appWindow.table.count > 0 || ClassView.read > 0
+                Accessible.name: qsTranslate("main", "Export the table as a CSV file")
+                onClicked: {
+                    exportDialog.answers = false
+                    exportDialog.open()
+                }
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                id: exportAllButton
+                objectName: "classExportAllButton"
+                text: qsTranslate("main", "Export all answers…")
+                enabled: ClassView.read > 0
+                Accessible.name: qsTranslate("main", "Export every pupil's answers as one CSV file")
+                onClicked: {
+                    exportDialog.answers = true
+                    exportDialog.open()
+                }
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+        }
+
+        Row {
+            spacing: 10
+            visible: ClassView.folder !== ""
+            ProgressBar {
+                id: readingBar
+                objectName: "classReadingBar"
+                visible: ClassView.reading
+                width: 200
+                from: 0
+                to: Math.max(1, ClassView.total)
+                value: ClassView.read
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: readingText.text
+            }
+            Label {
+                id: readingText
+                objectName: "classReadingText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: ClassView.reading
+                      ? qsTranslate("main", "%1 of %n pupil(s) read", "", ClassView.total).arg(ClassView.read)
+                      : appWindow.table.count === ClassView.total
+                        ? qsTranslate("main", "%n pupil(s)", "", ClassView.total)
+                        : qsTranslate("main", "%1 of %n pupil(s) shown", "", ClassView.total).arg(appWindow.table.count)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Label {
+            id: problemText
+            objectName: "classProblem"
+            width: parent.width - 2 * top.padding
+            visible: text !== ""
+            text: ClassView.folder === "" ? qsTranslate("main", "Choose the class folder: the folder that holds one folder for each pupil, in which that pupil practises.")
+                                          : ClassView.problem
+            wrapMode: Text.WordWrap
+            color: ClassView.folder === "" ? "#212121" : "#b71c1c"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Label {
+            id: notice
+            objectName: "classNotice"
+            width: parent.width - 2 * top.padding
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            property bool failed: false
+            color: failed ? "#b71c1c" : "#1b5e20"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            function show(message, isFailure) {
+                failed = isFailure
+                text = message
+            }
+        }
+    }
+
+    ClassTable {
+        id: classTable
+        objectName: "classTable"
+        y: top.height
+        width: parent.width
+        height: parent.height - top.height - keysLine.height
+        onOpenRequested: appWindow.openPupil(row)
+        onExplainRequested: appWindow.openMistakeKindExplanation(mistake)
+    }
+
+    Label {
+        id: keysLine
+        objectName: "classKeys"
+        y: parent.height - height
+        width: parent.width
+        padding: 6
+        wrapMode: Text.WordWrap
+        font.pixelSize: 13
+        color: "#424242"
+        text: qsTranslate("main", "\u2191 \u2193 choose a pupil, Return opens their progress, \u2192 reaches \u201cExplain\u201d, Tab goes on to the other controls.")
+    }
+
+    FileDialog {
+        id: folderDialog
+        objectName: "classFolderDialog"
+        title: qsTranslate("main", "Choose the class folder")
+        selectFolder: true
+        folder: shortcuts.home
+        onAccepted: ClassView.openUrl(fileUrl)
+    }
+
+    FileDialog {
+        id: exportDialog
+        objectName: "classExportDialog"
+        property bool answers: false
+        title: answers ? qsTranslate("main", "Export all answers") : qsTranslate("main", "Export the class table")
+        selectExisting: false
+        selectMultiple: false
+        defaultSuffix: "csv"
+        nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
+        folder: shortcuts.documents
+        onAccepted: {
+            var ok = answers ? ClassView.exportAnswers(fileUrl) : ClassView.exportTable(fileUrl)
+            var name = ClassView.displayName(fileUrl)
+            if (!ok)
+                notice.show(qsTranslate("main", "The file could not be saved: %1.").arg(ClassView.exportProblem), true)
+            else if (answers && ClassView.answersSkipped() > 0)
+                notice.show(qsTranslate("main", "The answers have been saved in %1, without %n pupil(s) whose history cannot be read.", "", ClassView.answersSkipped()).arg(name), false)
+            else
+                notice.show(answers ? qsTranslate("main", "The answers have been saved in %1.").arg(name)
+                                    : qsTranslate("main", "The table has been saved in %1.").arg(name), false)
+        }
+    }
+
+    ProgressPage {
+        id: progressPage
+        title: qsTranslate("main", "Progress of %1").arg(ClassView.pupilName)
+        width: appWindow.width
+        height: appWindow.height
+        onExplainRequested: appWindow.openMistakeKindExplanation(mistake)
+        onClosed: classTable.list.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    EquationInfoDialog {
+        id: equationInfoDialog
+        objectName: "equationInfoDialog"
+    }
+}
