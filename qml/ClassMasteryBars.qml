@@ -30,7 +30,7 @@ Row {
         delegate: Column {
             objectName: "classBar" + modelData.type
             spacing: 1
-            width: 30
+            width: 26
             Label {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -49,6 +49,9 @@ Rectangle {
         return parts.join(", ")
     }
 
+    Keys.onTabPressed: columns.nextControl.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: columns.lastHeading.forceActiveFocus(Qt.BacktabFocusReason)
+
     MouseArea {
         anchors.fill: parent
         onClicked: {
@@ -144,7 +147,7 @@ Rectangle {
                                                    : qsTranslate("main", "No mistakes in the last 30 days.")
                     color: model.mistakeName !== "" ? "#212121" : "#616161"
                     wrapMode: Text.WordWrap
-                    maximumLineCount: 2
+                    maximumLineCount: 3
                     elide: Text.ElideRight
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -11,14 +11,18 @@ FocusScope {
     signal explainRequested(int mistake)
 
     readonly property alias list: list
+    // Where Tab goes from a row: the list hands its focus on to the current row, so the focus
+    // chain would lead back into it.
+    property Item nextControl
+    readonly property alias lastHeading: lastHeading
     // The columns' widths: the pupil's name and the mistake share what the others leave.
-    readonly property real weekWidth: 96
-    readonly property real allWidth: 96
-    readonly property real shareWidth: 118
-    readonly property real masteryWidth: 6 * 34 + 8
-    readonly property real lastWidth: 112
+    readonly property real weekWidth: 84
+    readonly property real allWidth: 84
+    readonly property real shareWidth: 100
+    readonly property real masteryWidth: 6 * 30 + 10
+    readonly property real lastWidth: 108
     readonly property real flexible: Math.max(300, width - weekWidth - allWidth - shareWidth - masteryWidth - lastWidth - 16)
-    readonly property real nameWidth: Math.max(120, Math.min(220, flexible * 0.36))
+    readonly property real nameWidth: Math.max(110, Math.min(220, flexible * 0.3))
     readonly property real mistakeWidth: flexible - nameWidth
 
     Rectangle {
@@ -77,6 +81,7 @@ FocusScope {
                 text: qsTranslate("main", "Most frequent mistake (30 days)")
             }
             ClassHeaderButton {
+                id: lastHeading
                 objectName: "sortLast"
                 width: table.lastWidth
                 height: parent.height

@@ -126,10 +126,10 @@ ApplicationWindow {
                 objectName: "classReadingText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: ClassView.reading
-                      ? qsTranslate("main", "%1 of %n pupil(s) read", "", ClassView.total).arg(ClassView.read)
+                      ? qsTranslate("main", "Pupils read: %1 of %2").arg(ClassView.read).arg(ClassView.total)
                       : appWindow.table.count === ClassView.total
-                        ? qsTranslate("main", "%n pupil(s)", "", ClassView.total)
-                        : qsTranslate("main", "%1 of %n pupil(s) shown", "", ClassView.total).arg(appWindow.table.count)
+                        ? qsTranslate("main", "Pupils: %1").arg(ClassView.total)
+                        : qsTranslate("main", "Pupils shown: %1 of %2").arg(appWindow.table.count).arg(ClassView.total)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -171,6 +171,7 @@ ApplicationWindow {
         y: top.height
         width: parent.width
         height: parent.height - top.height - keysLine.height
+        nextControl: openButton
         onOpenRequested: appWindow.openPupil(row)
         onExplainRequested: appWindow.openMistakeKindExplanation(mistake)
     }
@@ -212,7 +213,7 @@ ApplicationWindow {
             if (!ok)
                 notice.show(qsTranslate("main", "The file could not be saved: %1.").arg(ClassView.exportProblem), true)
             else if (answers && ClassView.answersSkipped() > 0)
-                notice.show(qsTranslate("main", "The answers have been saved in %1, without %n pupil(s) whose history cannot be read.", "", ClassView.answersSkipped()).arg(name), false)
+                notice.show(qsTranslate("main", "The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.").arg(name).arg(ClassView.answersSkipped()), false)
             else
                 notice.show(answers ? qsTranslate("main", "The answers have been saved in %1.").arg(name)
                                     : qsTranslate("main", "The table has been saved in %1.").arg(name), false)

@@ -67,11 +67,12 @@ Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("ClassView"), m_classView.get());
     context->setContextProperty(QStringLiteral("Progress"), m_classView->progress());
-    m_engine->load(document);
-    // Without a folder the window asks for one.
+    // Before the window: without a folder it asks for one. The rows arrive once the event
+    // loop runs.
     if (!overview.folder.isEmpty()) {
         m_classView->open(overview.folder);
     }
+    m_engine->load(document);
 }
 
 void Session::installTranslator() {
