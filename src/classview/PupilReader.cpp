@@ -24,8 +24,10 @@ namespace {
 // A score file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 kScoreFileLimit = 1 << 20;
 // Read as immutable, the history may change under the reading when the pupil's program
-// starts meanwhile: it is read again, then with the program's log.
-constexpr int kAttempts = 3;
+// starts meanwhile; a lock the program holds may outlast the wait for it; the log's index
+// may be in the middle of a change that a read-only reader cannot wait out. Each time the
+// history is read again, the last time without the log.
+constexpr int kAttempts = 4;
 
 QString tr(const char *text) {
     return QCoreApplication::translate("PupilReader", text);
@@ -155,7 +157,10 @@ PupilSummary PupilReader::read(const QString &folder, const QDateTime &now) {
     ReadOnlyHistory history(folder + QLatin1Char('/') +
                             QString::fromLatin1(HistoryDatabase::kFileName));
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!history.open()) {
+        if (!history.open(attempt + 1 == kAttempts)) {
+            if (history.lockedForAMoment() && attempt + 1 < kAttempts) {
+                continue;
+            }
             unreadable(pupil, tr("The history cannot be read: %1.").arg(history.reason()));
             return pupil;
         }
@@ -165,6 +170,9 @@ PupilSummary PupilReader::read(const QString &folder, const QDateTime &now) {
         QString error;
         const bool done = readHistory(history.database(), now, pupil, error);
         if (!history.unchangedSinceOpen()) {
+            continue;
+        }
+        if (!done && history.journal() == ReadOnlyHistory::Journal::WriteAheadLog) {
             continue;
         }
         if (!done) {

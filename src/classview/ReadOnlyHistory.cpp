@@ -78,12 +78,14 @@ bool ReadOnlyHistory::fail(const QString &reason) {
     return false;
 }
 
-bool ReadOnlyHistory::open() {
+bool ReadOnlyHistory::open(bool withoutLog) {
     close();
     m_reason.clear();
     m_exists = false;
     m_version = -1;
     m_journal = Journal::Unknown;
+    m_logIgnored = false;
+    m_transient = false;
     const QByteArray encoded = QFile::encodeName(m_path);
     struct stat info {};
     if (::stat(encoded.constData(), &info) != 0) {
@@ -113,34 +115,29 @@ bool ReadOnlyHistory::open() {
     if (writeAheadLog) {
         const bool logOpen = stateOf(m_path + QStringLiteral("-wal")).exists &&
                              stateOf(m_path + QStringLiteral("-shm")).exists;
-        m_journal = logOpen ? Journal::WriteAheadLog : Journal::WriteAheadLogClosed;
-        parameters += logOpen ? QStringLiteral("&readonly_shm=1") : QStringLiteral("&immutable=1");
+        m_logIgnored = logOpen && withoutLog;
+        m_journal = logOpen && !withoutLog ? Journal::WriteAheadLog : Journal::WriteAheadLogClosed;
+        parameters += m_journal == Journal::WriteAheadLog ? QStringLiteral("&readonly_shm=1")
+                                                          : QStringLiteral("&immutable=1");
     } else {
         m_journal = Journal::Rollback;
     }
     m_fileAtOpen = stateOf(m_path);
 
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    if (!m_db.isValid()) {
-        return fail(QCoreApplication::translate("ReadOnlyHistory",
-                                                "the SQLite driver of Qt is not installed"));
-    }
-    QUrl uri = QUrl::fromLocalFile(m_path);
-    uri.setQuery(parameters);
-    m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-    m_db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
-            .arg(kBusyTimeoutMs));
-    if (!m_db.open()) {
-        return fail(describeError(m_db.lastError()));
-    }
-    QSqlQuery pragma(m_db);
-    if (!pragma.exec(QStringLiteral("PRAGMA query_only = 1"))) {
-        return fail(describeError(pragma.lastError()));
-    }
     QSqlError error;
-    m_version = HistorySchema::version(m_db, &error);
-    if (m_version < 0) {
+    if (!connect(parameters, &error) && m_journal == Journal::WriteAheadLog && m_reason.isEmpty()) {
+        // The pupil's program is opening or closing the log this moment, or its index cannot
+        // be mapped: the file itself holds every answer up to the last checkpoint.
+        m_journal = Journal::WriteAheadLogClosed;
+        m_logIgnored = true;
+        m_fileAtOpen = stateOf(m_path);
+        connect(QStringLiteral("mode=ro&immutable=1"), &error);
+    }
+    if (!m_reason.isEmpty()) {
+        return fail(m_reason);
+    }
+    if (error.isValid()) {
+        m_transient = codeOf(error) == Busy || codeOf(error) == Locked;
         return fail(describeError(error));
     }
     if (m_version > HistorySchema::kCurrentVersion) {
@@ -150,11 +147,40 @@ bool ReadOnlyHistory::open() {
     return true;
 }
 
+bool ReadOnlyHistory::connect(const QString &parameters, QSqlError *error) {
+    close();
+    *error = QSqlError();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!m_db.isValid()) {
+        m_reason = QCoreApplication::translate("ReadOnlyHistory",
+                                               "the SQLite driver of Qt is not installed");
+        return false;
+    }
+    QUrl uri = QUrl::fromLocalFile(m_path);
+    uri.setQuery(parameters);
+    m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    m_db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+            .arg(kBusyTimeoutMs));
+    if (!m_db.open()) {
+        *error = m_db.lastError();
+        return false;
+    }
+    QSqlQuery pragma(m_db);
+    if (!pragma.exec(QStringLiteral("PRAGMA query_only = 1"))) {
+        *error = pragma.lastError();
+        return false;
+    }
+    m_version = HistorySchema::version(m_db, error);
+    return m_version >= 0;
+}
+
 bool ReadOnlyHistory::unchangedSinceOpen() const {
     if (m_journal != Journal::WriteAheadLogClosed) {
         return true;
     }
-    return stateOf(m_path) == m_fileAtOpen && !stateOf(m_path + QStringLiteral("-wal")).exists;
+    return stateOf(m_path) == m_fileAtOpen &&
+           (m_logIgnored || !stateOf(m_path + QStringLiteral("-wal")).exists);
 }
 
 void ReadOnlyHistory::close() {

@@ -14,7 +14,9 @@
 //     pupil's index and log stay as they are;
 //   - a write-ahead log without those files (no program has it open): read as immutable,
 //     without locks, since a read-only connection would otherwise make both files. Whether
-//     the file changed meanwhile is checked afterwards (unchangedSinceOpen()).
+//     the file changed meanwhile is checked afterwards (unchangedSinceOpen()). The same
+//     when the log's index cannot be mapped, at the moment the pupil's program opens or
+//     closes it: the answers since the last checkpoint are then missing from this reading.
 // Each object has a connection of its own, for the thread that made it.
 class ReadOnlyHistory {
 public:
@@ -27,8 +29,9 @@ public:
     ReadOnlyHistory &operator=(const ReadOnlyHistory &) = delete;
 
     // False with reason() set when the file cannot be opened or its version read; a file
-    // that does not exist is no error (exists() is false then).
-    bool open();
+    // that does not exist is no error (exists() is false then). With `withoutLog`, a log that
+    // is there is left out as when its index cannot be mapped.
+    bool open(bool withoutLog = false);
     bool exists() const { return m_exists; }
     // The open connection; invalid before open() or after it failed.
     QSqlDatabase database() const { return m_db; }
@@ -40,6 +43,8 @@ public:
     // For a history read as immutable: whether the file and its log are still as they were
     // at open(). Always true for the other ways, whose locks keep each query consistent.
     bool unchangedSinceOpen() const;
+    // The last open() failed on a lock that the pupil's program holds for a moment.
+    bool lockedForAMoment() const { return m_transient; }
     void close();
 
     // A failed query's error in the teacher's words.
@@ -58,6 +63,9 @@ private:
     };
     static FileState stateOf(const QString &path);
     bool fail(const QString &reason);
+    // Opens the connection with the URI's `parameters` and reads the version; false with
+    // `error` set, or with m_reason set when nothing can be opened at all.
+    bool connect(const QString &parameters, QSqlError *error);
 
     QString m_path;
     QString m_connection;
@@ -66,5 +74,7 @@ private:
     int m_version = -1;
     Journal m_journal = Journal::Unknown;
     FileState m_fileAtOpen;
+    bool m_logIgnored = false; // read as immutable although the log is there
+    bool m_transient = false;
     QString m_reason;
 };
