@@ -41,7 +41,7 @@ void ClassTableView::sortBy(int column) {
         m_descending = !m_descending;
     } else {
         m_column = column;
-        m_descending = column != Name;
+        m_descending = column != Name && column != Mistake;
     }
     // The order is all lessThan's: the proxy sorts its one column ascending or descending.
     sort(0, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);

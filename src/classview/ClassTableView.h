@@ -29,8 +29,8 @@ public:
     void setFilter(int filter);
     int count() const { return rowCount(); }
 
-    // Sorts by `column`; by the same column again, the other way round. Names sort A to Z
-    // first, numbers and days from the largest and latest.
+    // Sorts by `column`; by the same column again, the other way round. Names and mistakes
+    // sort A to Z first, numbers and days from the largest and latest.
     Q_INVOKABLE void sortBy(int column);
     // The row of the table (ClassTableModel) that row `row` here shows; -1 when none.
     Q_INVOKABLE int tableRow(int row) const;
