@@ -23,7 +23,7 @@ Rectangle {
     }
     readonly property string weekText: model.weekShare < 0 ? "\u2013" : model.weekShare + "\u00a0%"
     readonly property string statusText: model.source === 1 ? qsTranslate("main", "No history yet: the counts of the score file only")
-                                       : model.source === 2 ? qsTranslate("main", "Has not practised yet") : ""
+                                       : model.source === 2 ? qsTranslate("main", "No answers yet") : ""
 
     width: ListView.view ? ListView.view.width : 0
     height: Math.max(44, content.implicitHeight + 10)

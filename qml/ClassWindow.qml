@@ -140,7 +140,7 @@ ApplicationWindow {
             objectName: "classProblem"
             width: parent.width - 2 * top.padding
             visible: text !== ""
-            text: ClassView.folder === "" ? qsTranslate("main", "Choose the class folder: the folder that holds one folder for each pupil, in which that pupil practises.")
+            text: ClassView.folder === "" ? qsTranslate("main", "Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.")
                                           : ClassView.problem
             wrapMode: Text.WordWrap
             color: ClassView.folder === "" ? "#212121" : "#b71c1c"
@@ -185,7 +185,7 @@ ApplicationWindow {
         wrapMode: Text.WordWrap
         font.pixelSize: 13
         color: "#424242"
-        text: qsTranslate("main", "\u2191 \u2193 choose a pupil, Return opens their progress, \u2192 reaches \u201cExplain\u201d, Tab goes on to the other controls.")
+        text: qsTranslate("main", "\u2191 \u2193 choose a pupil, Return opens their progress, \u2192 reaches \u201cExplain\u201d.")
     }
 
     FileDialog {

@@ -29,10 +29,6 @@ constexpr qint64 kScoreFileLimit = 1 << 20;
 // history is read again, the last time without the log.
 constexpr int kAttempts = 4;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("PupilReader", text);
-}
-
 QString systemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -102,7 +98,9 @@ void readScoreFile(const QString &folder, PupilSummary &pupil) {
     const QByteArray path =
         QFile::encodeName(folder + QLatin1Char('/') + QString::fromLatin1(ScoreFile::fileName));
     const auto fail = [&](const QString &why) {
-        unreadable(pupil, tr("The score file cannot be read: %1.").arg(why));
+        unreadable(pupil,
+                   QCoreApplication::translate("PupilReader", "The score file cannot be read: %1.")
+                       .arg(why));
     };
     struct stat info {};
     if (::stat(path.constData(), &info) != 0) {
@@ -112,11 +110,11 @@ void readScoreFile(const QString &folder, PupilSummary &pupil) {
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        fail(tr("it is not a file"));
+        fail(QCoreApplication::translate("PupilReader", "it is not a file"));
         return;
     }
     if (info.st_size > kScoreFileLimit) {
-        fail(tr("it is damaged"));
+        fail(QCoreApplication::translate("PupilReader", "it is damaged"));
         return;
     }
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -136,7 +134,7 @@ void readScoreFile(const QString &folder, PupilSummary &pupil) {
     QHash<int, int> tried;
     QHash<int, int> successful;
     if (ScoreFile::parse(content, tried, successful) == ScoreFile::Reading::Unparsable) {
-        fail(tr("it is damaged"));
+        fail(QCoreApplication::translate("PupilReader", "it is damaged"));
         return;
     }
     qint64 sum = 0;
@@ -161,7 +159,9 @@ PupilSummary PupilReader::read(const QString &folder, const QDateTime &now) {
             if (history.lockedForAMoment() && attempt + 1 < kAttempts) {
                 continue;
             }
-            unreadable(pupil, tr("The history cannot be read: %1.").arg(history.reason()));
+            unreadable(pupil,
+                       QCoreApplication::translate("PupilReader", "The history cannot be read: %1.")
+                           .arg(history.reason()));
             return pupil;
         }
         if (!history.exists() || history.version() == 0) {
@@ -176,7 +176,9 @@ PupilSummary PupilReader::read(const QString &folder, const QDateTime &now) {
             continue;
         }
         if (!done) {
-            unreadable(pupil, tr("The history cannot be read: %1.").arg(error));
+            unreadable(pupil,
+                       QCoreApplication::translate("PupilReader", "The history cannot be read: %1.")
+                           .arg(error));
             return pupil;
         }
         pupil.source = PupilSummary::Source::History;
@@ -184,9 +186,10 @@ PupilSummary PupilReader::read(const QString &folder, const QDateTime &now) {
     }
     history.close();
     if (history.exists() && history.version() != 0) {
-        unreadable(
-            pupil,
-            tr("The history cannot be read: %1.").arg(tr("it changed during every reading")));
+        unreadable(pupil,
+                   QCoreApplication::translate("PupilReader", "The history cannot be read: %1.")
+                       .arg(QCoreApplication::translate("PupilReader",
+                                                        "it changed during every reading")));
         return pupil;
     }
     readScoreFile(folder, pupil);
