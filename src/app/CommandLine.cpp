@@ -65,7 +65,17 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return request;
     }
-    if (parser.isSet(classView) && parser.positionalArguments().size() <= 1) {
+    if (parser.isSet(classView)) {
+        if (parser.positionalArguments().size() > 1) {
+            request.openWindow = false;
+            request.exitCode = 2;
+            request.errorOutput = program +
+                                  QStringLiteral(": --class takes one folder, but was given '") +
+                                  parser.positionalArguments().join(QStringLiteral("' '")) +
+                                  QStringLiteral("'\nTry '") + program +
+                                  QStringLiteral(" --help' for the options.\n");
+            return request;
+        }
         request.classView = true;
         request.classFolder = parser.positionalArguments().value(0);
         return request;
