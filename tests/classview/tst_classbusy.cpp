@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 namespace {
 const char *const kPupil = "--pupil";
 const char *const kRollbackWriter = "--rollback-writer";
+const char *const kPlay = "--play";
 constexpr qint64 kLongestWaitMs = 50;
 
 // The pupil: answers one step after another, two wrong to one right, each answer timed with
@@ -59,6 +61,31 @@ int answerAsPupil(int answers) {
         }
     }
     std::printf("answered %d longest %.3f\n", answers, longest);
+    return 0;
+}
+
+// A pupil for a demonstration class (make-class-picture.sh): `answers` answers at the given
+// difficulty in the working folder, a wrong first answer in `wrongPercent` of the steps.
+int play(int answers, int wrongPercent, int difficulty) {
+    Controller c(nullptr);
+    c.setDifficulty(difficulty);
+    c.startANewTask();
+    QRandomGenerator random(quint32(answers * 31 + wrongPercent));
+    bool triedWrong = false;
+    for (int i = 0; i < answers; ++i) {
+        const int wrong = ControllerTestAccess::wrongButton(&c);
+        if (!triedWrong && wrong >= 0 && int(random.bounded(100)) < wrongPercent) {
+            c.buttonClicked(wrong);
+            triedWrong = true;
+            continue;
+        }
+        c.buttonClicked(ControllerTestAccess::correctButton(&c));
+        triedWrong = false;
+        c.displayOneMoreStep();
+        if (ControllerTestAccess::solved(&c)) {
+            c.startANewTask();
+        }
+    }
     return 0;
 }
 
@@ -229,6 +256,10 @@ int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], kPupil) == 0) {
         return answerAsPupil(QByteArray(argv[2]).toInt());
+    }
+    if (argc == 5 && qstrcmp(argv[1], kPlay) == 0) {
+        return play(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(),
+                    QByteArray(argv[4]).toInt());
     }
     if (argc == 4 && qstrcmp(argv[1], kRollbackWriter) == 0) {
         return answerWithRollbackJournal(QString::fromLocal8Bit(argv[2]),

@@ -217,8 +217,31 @@ void TestClassWindow::keyboardTour() {
     QVERIFY(table->count() < int(std::size(kPupils)));
 }
 
+// The class overview of a folder as a picture, for the README (make-class-picture.sh).
+int picture(const QString &folder, const QString &png, const QSize &size) {
+    const auto session = std::make_unique<Session>(Session::ClassOverview{folder});
+    QQuickWindow *window = session->window();
+    if (!window) {
+        return 2;
+    }
+    window->resize(size);
+    QSignalSpy finished(session->classView(), &ClassView::finished);
+    if (session->classView()->reading() && !finished.wait(60000)) {
+        return 3;
+    }
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return 5;
+    }
+    QTest::qWait(500);
+    return TestUi::saveScreenshot(window, png) ? 0 : 4;
+}
+
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
+    if (argc == 6 && qstrcmp(argv[1], "--picture") == 0) {
+        return picture(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       QSize(QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt()));
+    }
     TestClassWindow test;
     return QTest::qExec(&test, argc, argv);
 }
