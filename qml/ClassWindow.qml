@@ -34,6 +34,7 @@ ApplicationWindow {
 
     // Started without a folder (from the desktop's action): the teacher chooses one first.
     Component.onCompleted: {
+        ClassView.exportFinished.connect(exportResult.report)
         if (ClassView.folder === "")
             folderDialog.open()
         classTable.list.forceActiveFocus(Qt.OtherFocusReason)
@@ -96,7 +97,7 @@ ApplicationWindow {
                 id: exportAllButton
                 objectName: "classExportAllButton"
                 text: qsTranslate("main", "Export all answers…")
-                enabled: ClassView.read > 0
+                enabled: ClassView.read > 0 && !ClassView.exporting
                 Accessible.name: qsTranslate("main", "Export every pupil's answers as one CSV file")
                 onClicked: {
                     exportDialog.answers = true
@@ -208,15 +209,29 @@ ApplicationWindow {
         nameFilters: [qsTranslate("main", "CSV files (*.csv)"), qsTranslate("main", "All files (*)")]
         folder: shortcuts.documents
         onAccepted: {
-            var ok = answers ? ClassView.exportAnswers(fileUrl) : ClassView.exportTable(fileUrl)
-            var name = ClassView.displayName(fileUrl)
-            if (!ok)
-                notice.show(qsTranslate("main", "The file could not be saved: %1.").arg(ClassView.exportProblem), true)
-            else if (answers && ClassView.answersSkipped() > 0)
-                notice.show(qsTranslate("main", "The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.").arg(name).arg(ClassView.answersSkipped()), false)
+            exportResult.answers = answers
+            exportResult.name = ClassView.displayName(fileUrl)
+            if (answers)
+                ClassView.exportAnswers(fileUrl)
             else
-                notice.show(answers ? qsTranslate("main", "The answers have been saved in %1.").arg(name)
-                                    : qsTranslate("main", "The table has been saved in %1.").arg(name), false)
+                ClassView.exportTable(fileUrl)
+        }
+    }
+
+    // The export's end: at once for the table, from its own thread for every answer.
+    QtObject {
+        id: exportResult
+        property bool answers: false
+        property string name: ""
+        function report() {
+            var skipped = ClassView.answersSkipped()
+            if (ClassView.exportProblem !== "")
+                notice.show(qsTranslate("main", "The file could not be saved: %1.").arg(ClassView.exportProblem), true)
+            else if (exportResult.answers && skipped > 0)
+                notice.show(qsTranslate("main", "The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.").arg(exportResult.name).arg(skipped), false)
+            else
+                notice.show(exportResult.answers ? qsTranslate("main", "The answers have been saved in %1.").arg(exportResult.name)
+                                                 : qsTranslate("main", "The table has been saved in %1.").arg(exportResult.name), false)
         }
     }
 

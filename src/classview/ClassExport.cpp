@@ -115,7 +115,7 @@ bool ClassExport::writeTable(const QVector<PupilSummary> &pupils, QIODevice &out
 }
 
 bool ClassExport::writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice &out, int *skipped,
-                                  QString *error) {
+                                  QString *error, const std::atomic<bool> *stop) {
     if (skipped) {
         *skipped = 0;
     }
@@ -124,6 +124,9 @@ bool ClassExport::writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice
         return false;
     }
     for (const PupilSummary &pupil : pupils) {
+        if (stop && stop->load()) {
+            return false;
+        }
         ReadOnlyHistory history(pupil.folder + QLatin1Char('/') +
                                 QString::fromLatin1(HistoryDatabase::kFileName));
         if (!history.open()) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 class QIODevice;
 
 // The class table and the pupils' answers as CSV, in the format of the Progress page's
@@ -22,7 +24,7 @@ bool writeTable(const QVector<PupilSummary> &pupils, QIODevice &out, QString *er
 
 // Every answer of every pupil with a history, pupil by pupil: the columns of HistoryCsv
 // after a first column "pupil". Each history is opened read-only. `skipped` counts the
-// pupils whose history could not be read.
+// pupils whose history could not be read. Gives up, false, once `stop` is set.
 bool writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice &out, int *skipped,
-                     QString *error = nullptr);
+                     QString *error = nullptr, const std::atomic<bool> *stop = nullptr);
 } // namespace ClassExport

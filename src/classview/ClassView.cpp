@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 ClassView::ClassView(QObject *parent)
     : QObject(parent), m_model(std::make_unique<ClassTableModel>()),
@@ -29,7 +30,13 @@ ClassView::ClassView(QObject *parent)
     });
 }
 
-ClassView::~ClassView() = default;
+ClassView::~ClassView() {
+    // An export still running is abandoned; its file is left as it was.
+    if (m_exportThread) {
+        m_exportStop->store(true);
+        m_exportThread->wait();
+    }
+}
 
 QObject *ClassView::table() const {
     return m_view.get();
@@ -107,38 +114,72 @@ QString ClassView::displayName(const QUrl &file) const {
     return file.isLocalFile() ? QFileInfo(file.toLocalFile()).fileName() : file.fileName();
 }
 
+namespace {
+QString localPath(const QUrl &file) {
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+
+// Writes through a temporary file beside the target: a failed export leaves the old file.
+template <typename Write> QString writeFile(const QString &path, const Write &write) {
+    if (path.isEmpty()) {
+        return ClassView::tr("no file was chosen");
+    }
+    QSaveFile out(path);
+    QString problem;
+    if (!out.open(QIODevice::WriteOnly)) {
+        return out.errorString();
+    }
+    if (!write(out, problem)) {
+        out.cancelWriting();
+        return problem.isEmpty() ? out.errorString() : problem;
+    }
+    return out.commit() ? QString() : out.errorString();
+}
+} // namespace
+
 bool ClassView::exportTable(const QUrl &file) {
-    return exportTo(file, false);
+    // Every pupil, whatever the filter shows, in the order of their names.
+    const QVector<PupilSummary> pupils = m_model->pupils();
+    finishExport(writeFile(localPath(file),
+                           [&](QIODevice &out, QString &problem) {
+                               return ClassExport::writeTable(pupils, out, &problem);
+                           }),
+                 0);
+    return m_exportProblem.isEmpty();
 }
 
 bool ClassView::exportAnswers(const QUrl &file) {
-    return exportTo(file, true);
+    if (m_exportThread) {
+        return false;
+    }
+    const QVector<PupilSummary> pupils = m_model->pupils();
+    const QString path = localPath(file);
+    m_exportStop = std::make_shared<std::atomic<bool>>(false);
+    const std::shared_ptr<std::atomic<bool>> stop = m_exportStop;
+    m_exportThread.reset(QThread::create([this, pupils, path, stop] {
+        int skipped = 0;
+        const QString problem = writeFile(path, [&](QIODevice &out, QString &why) {
+            return ClassExport::writeAllAnswers(pupils, out, &skipped, &why, stop.get());
+        });
+        if (stop->load()) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, problem, skipped] { finishExport(problem, skipped); },
+            Qt::QueuedConnection);
+    }));
+    m_exportThread->start();
+    emit exportingChanged();
+    return true;
 }
 
-bool ClassView::exportTo(const QUrl &file, bool answers) {
-    // Every pupil, whatever the filter shows, in the order of their names.
-    const QVector<PupilSummary> pupils = m_model->pupils();
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    QString problem;
-    m_answersSkipped = 0;
-    if (path.isEmpty()) {
-        problem = tr("no file was chosen");
-    } else {
-        QSaveFile out(path);
-        const bool written =
-            out.open(QIODevice::WriteOnly) &&
-            (answers ? ClassExport::writeAllAnswers(pupils, out, &m_answersSkipped, &problem)
-                     : ClassExport::writeTable(pupils, out, &problem));
-        if (!written) {
-            if (problem.isEmpty()) {
-                problem = out.errorString();
-            }
-            out.cancelWriting();
-        } else if (!out.commit()) {
-            problem = out.errorString();
-        }
+void ClassView::finishExport(const QString &problem, int skipped) {
+    if (m_exportThread) {
+        m_exportThread->wait();
+        m_exportThread.reset();
+        emit exportingChanged();
     }
     m_exportProblem = problem;
+    m_answersSkipped = skipped;
     emit exportFinished();
-    return problem.isEmpty();
 }

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
 
 class ClassReader;
+class QThread;
 class ClassTableModel;
 class ClassTableView;
 class ProgressPage;
@@ -29,6 +31,7 @@ class ClassView : public QObject {
     Q_PROPERTY(QObject *table READ table CONSTANT)
     Q_PROPERTY(QString pupilName READ pupilName NOTIFY pupilChanged)
     Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
 public:
     explicit ClassView(QObject *parent = nullptr);
@@ -43,8 +46,10 @@ public:
     // pupilProblem() the reason, when the pupil's history cannot be read.
     Q_INVOKABLE bool openPupil(int row);
     Q_INVOKABLE QString pupilProblem() const { return m_pupilProblem; }
-    // Writes the table (in the order shown) or every answer as CSV; the file is replaced only
-    // by a complete export. False, with exportProblem set, when it failed.
+    // Writes the table or every answer of every pupil as CSV; the file is replaced only by a
+    // complete export. The table at once: false, with exportProblem set, when it failed. The
+    // answers, which may be many, on a thread of their own: false when that cannot start;
+    // exportFinished() tells the end, with exportProblem empty when it worked.
     Q_INVOKABLE bool exportTable(const QUrl &file);
     Q_INVOKABLE bool exportAnswers(const QUrl &file);
     // How many pupils the last "every answer" export left out, their history unreadable.
@@ -63,6 +68,7 @@ public:
     ProgressPage *progress() const { return m_progress.get(); }
     QString pupilName() const { return m_pupilName; }
     QString exportProblem() const { return m_exportProblem; }
+    bool exporting() const { return m_exportThread != nullptr; }
 
     // The moment the reading takes as now; the clock when unset.
     void setNow(const QDateTime &now) { m_now = now; }
@@ -72,18 +78,21 @@ signals:
     void progressChanged();
     void pupilChanged();
     void exportFinished();
+    void exportingChanged();
     // The reading of the folder has ended, also when it was stopped.
     void finished();
 
 private:
     void received(const QVector<PupilSummary> &pupils);
-    bool exportTo(const QUrl &file, bool answers);
+    void finishExport(const QString &problem, int skipped);
 
     std::unique_ptr<ClassTableModel> m_model;
     std::unique_ptr<ClassTableView> m_view;
     std::unique_ptr<ReadOnlyHistory> m_pupilHistory;
     std::unique_ptr<ProgressPage> m_progress;
     std::unique_ptr<ClassReader> m_reader;
+    std::unique_ptr<QThread> m_exportThread;
+    std::shared_ptr<std::atomic<bool>> m_exportStop;
     QDateTime m_now;
     QString m_folder;
     QString m_problem;

@@ -302,7 +302,12 @@ void TestClassView::exports() {
 
     // Every answer, each pupil's exactly as the Progress page exports them, with the name first.
     const QString answersPath = dir.filePath("answers.csv");
+    QSignalSpy exported(&view, &ClassView::exportFinished);
     QVERIFY(view.exportAnswers(QUrl::fromLocalFile(answersPath)));
+    QVERIFY(view.exporting());
+    QVERIFY(exported.wait(10000));
+    QVERIFY(!view.exporting());
+    QCOMPARE(view.exportProblem(), QString());
     QCOMPARE(view.answersSkipped(), 1);
     QStringList expected{"pupil," + HistoryCsv::record(HistoryCsv::header()).trimmed()};
     for (const char *name : {"Anna, the first", "Ben"}) {

@@ -210,6 +210,14 @@ void TestClassWindow::keyboardTour() {
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
+    // An export's end is told in the window.
+    QTemporaryDir out;
+    QVERIFY(session->classView()->exportTable(QUrl::fromLocalFile(out.filePath("table.csv"))));
+    QVERIFY(item(window, "classNotice")
+                ->property("text")
+                .toString()
+                .startsWith(QStringLiteral("The table has been saved in")));
+
     // The filter, from the keyboard: the pupils not active this week.
     item(window, "classFilter")->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_Down);
