@@ -2,6 +2,7 @@
 #include "classview/ClassReader.h"
 
 #include "classview/PupilReader.h"
+#include "classview/TaskThread.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -54,7 +55,7 @@ void ClassReader::start(const QStringList &folders, const QDateTime &now) {
             },
             Qt::QueuedConnection);
     };
-    m_thread.reset(QThread::create([folders, now, stopFlag, deliver] {
+    m_thread.reset(new TaskThread([folders, now, stopFlag, deliver] {
         QVector<PupilSummary> batch;
         QElapsedTimer sinceHandedOver;
         sinceHandedOver.start();

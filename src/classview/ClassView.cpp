@@ -8,6 +8,7 @@
 #include "classview/ClassTableView.h"
 #include "classview/PupilReader.h"
 #include "classview/ReadOnlyHistory.h"
+#include "classview/TaskThread.h"
 #include "progress/ProgressPage.h"
 #include "record/HistoryDatabase.h"
 
@@ -156,7 +157,7 @@ bool ClassView::exportAnswers(const QUrl &file) {
     const QString path = localPath(file);
     m_exportStop = std::make_shared<std::atomic<bool>>(false);
     const std::shared_ptr<std::atomic<bool>> stop = m_exportStop;
-    m_exportThread.reset(QThread::create([this, pupils, path, stop] {
+    m_exportThread.reset(new TaskThread([this, pupils, path, stop] {
         int skipped = 0;
         const QString problem = writeFile(path, [&](QIODevice &out, QString &why) {
             return ClassExport::writeAllAnswers(pupils, out, &skipped, &why, stop.get());
