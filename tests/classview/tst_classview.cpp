@@ -7,6 +7,7 @@
 #include "classview/ClassTableView.h"
 #include "classview/ClassView.h"
 #include "progress/ProgressNames.h"
+#include "progress/ProgressPage.h"
 #include "record/HistoryCsv.h"
 #include "record/HistoryDatabase.h"
 
@@ -329,6 +330,20 @@ void TestClassView::exports() {
     }
     QCOMPARE(lines(answersPath), expected);
     QCOMPARE(expected.size(), 1 + 3 + 150);
+
+    // One pupil's Progress page after another, read-only; the damaged one says why.
+    {
+        MessageCapture messages;
+        QVERIFY(view.openPupil(0));
+        QCOMPARE(view.pupilName(), QStringLiteral("Anna, the first"));
+        QCOMPARE(view.progress()->totals().value("answers").toInt(), 3);
+        QVERIFY(view.progress()->readOnly());
+        QVERIFY(view.openPupil(1));
+        QCOMPARE(view.progress()->totals().value("answers").toInt(), 150);
+        QVERIFY(!view.openPupil(2));
+        QCOMPARE(view.pupilProblem(), QStringLiteral("The history cannot be read: it is damaged."));
+        QCOMPARE(messages.lines(), QStringList());
+    }
 
     // A file that cannot be written: a reason, and nothing left behind.
     QVERIFY(!view.exportTable(QUrl::fromLocalFile(dir.filePath("no such folder/table.csv"))));
