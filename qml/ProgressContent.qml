@@ -191,12 +191,15 @@ ScrollView {
             }
         }
 
+        // Another learner's page, read-only, offers no practice.
         ProgressHeading {
+            visible: !Progress.readOnly
             text: qsTranslate("main", "Practice")
         }
         Switch {
             id: weakSpotSwitch
             objectName: "weakSpotSwitch"
+            visible: !Progress.readOnly
             width: Math.min(implicitWidth, parent.width)
             text: qsTranslate("main", "Practise weak spots")
             checked: Progress.weakSpotPractice
@@ -217,6 +220,7 @@ ScrollView {
         }
         Label {
             id: weakSpotText
+            visible: !Progress.readOnly
             width: parent.width
             wrapMode: Text.WordWrap
             text: qsTranslate("main", "New tasks then work on the operations you have mastered least, and the wrong answers offered are more often the mistakes you made lately.")

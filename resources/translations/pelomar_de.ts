@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>There are no pupils&apos; folders in this folder. Each pupil has a folder of their own inside it, where they start pelomar.</source>
+        <translation>In diesem Ordner liegen keine Ordner von Lernenden. Jede und jeder Lernende hat darin einen eigenen Ordner, in dem pelomar gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>Der Antwortverlauf kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>es wurde keine Datei gewählt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Practise solving equations in letters step by step: pick the correct next step out of
@@ -674,6 +693,48 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     </message>
 </context>
 <context>
+    <name>PupilReader</name>
+    <message>
+        <source>The score file cannot be read: %1.</source>
+        <translation>Die Punktedatei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>Der Antwortverlauf kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>it changed during every reading</source>
+        <translation>er hat sich bei jedem Lesen verändert</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyHistory</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>er ist beschädigt</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>ein anderes Programm hält ihn gesperrt</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>er ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -1184,6 +1245,182 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Explain the mistake</source>
         <translation>Den Fehler erklären</translation>
+    </message>
+    <message>
+        <source>sorted from the top down</source>
+        <translation>absteigend sortiert</translation>
+    </message>
+    <message>
+        <source>sorted from the bottom up</source>
+        <translation>aufsteigend sortiert</translation>
+    </message>
+    <message>
+        <source>Sorts the table by this column</source>
+        <translation>Sortiert die Tabelle nach dieser Spalte</translation>
+    </message>
+    <message>
+        <source>No history yet: the counts of the score file only</source>
+        <translation>Noch kein Antwortverlauf: nur die Zahlen der Punktedatei</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Noch keine Antworten</translation>
+    </message>
+    <message>
+        <source>Answers in the last 7 days</source>
+        <translation>Antworten der letzten 7 Tage</translation>
+    </message>
+    <message>
+        <source>Answers in all</source>
+        <translation>Antworten insgesamt</translation>
+    </message>
+    <message>
+        <source>Right at the first try in the last 7 days</source>
+        <translation>Beim ersten Versuch richtig in den letzten 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake in the last 30 days</source>
+        <translation>Häufigster Fehler der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last active</source>
+        <translation>Zuletzt aktiv</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Erster Versuch</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake (30 days)</source>
+        <translation>Häufigster Fehler (30 Tage)</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Class overview: %1</source>
+        <translation>Klassenübersicht: %1</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Open class folder…</source>
+        <translation>Klassenordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open a class folder</source>
+        <translation>Einen Klassenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Neu einlesen</translation>
+    </message>
+    <message>
+        <source>Read the pupils&apos; folders again</source>
+        <translation>Die Ordner der Lernenden neu einlesen</translation>
+    </message>
+    <message>
+        <source>All pupils</source>
+        <translation>Alle Lernenden</translation>
+    </message>
+    <message>
+        <source>Not active in the last 7 days</source>
+        <translation>In den letzten 7 Tagen nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Below mastery in an operation</source>
+        <translation>Eine Rechenart noch nicht beherrscht</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Export the table as a CSV file</source>
+        <translation>Die Tabelle als CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export all answers…</source>
+        <translation>Alle Antworten exportieren…</translation>
+    </message>
+    <message>
+        <source>Export every pupil&apos;s answers as one CSV file</source>
+        <translation>Die Antworten aller Lernenden als eine CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Pupils read: %1 of %2</source>
+        <translation>Gelesen: %1 von %2 Lernenden</translation>
+    </message>
+    <message>
+        <source>Pupils: %1</source>
+        <translation>Lernende: %1</translation>
+    </message>
+    <message>
+        <source>Pupils shown: %1 of %2</source>
+        <translation>Angezeigt: %1 von %2 Lernenden</translation>
+    </message>
+    <message>
+        <source>Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.</source>
+        <translation>Klassenordner wählen: den Ordner, der für alle Lernenden je einen Ordner enthält, in dem sie pelomar starten.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ choose a pupil, Return opens their progress, → reaches “Explain”.</source>
+        <translation>↑ ↓ wählen eine Zeile, die Eingabetaste öffnet den Fortschritt, → erreicht „Erklären“.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Klassenordner wählen</translation>
+    </message>
+    <message>
+        <source>Export all answers</source>
+        <translation>Alle Antworten exportieren</translation>
+    </message>
+    <message>
+        <source>Export the class table</source>
+        <translation>Klassentabelle exportieren</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.</source>
+        <translation>Die Antworten wurden in %1 gespeichert. Ausgelassen, weil ihr Antwortverlauf nicht lesbar ist: %2 Lernende.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1.</source>
+        <translation>Die Antworten wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The table has been saved in %1.</source>
+        <translation>Die Tabelle wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>No se puede leer la carpeta: %1.</translation>
+    </message>
+    <message>
+        <source>There are no pupils&apos; folders in this folder. Each pupil has a folder of their own inside it, where they start pelomar.</source>
+        <translation>En esta carpeta no hay carpetas de alumnos. Cada alumno tiene dentro su propia carpeta, en la que inicia pelomar.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>No se puede leer el historial: %1.</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>no se eligió ningún archivo</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Practise solving equations in letters step by step: pick the correct next step out of
@@ -674,6 +693,48 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     </message>
 </context>
 <context>
+    <name>PupilReader</name>
+    <message>
+        <source>The score file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo de puntuaciones: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>No se puede leer el historial: %1.</translation>
+    </message>
+    <message>
+        <source>it changed during every reading</source>
+        <translation>cambió durante cada lectura</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyHistory</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>otro programa lo mantiene bloqueado</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>el controlador SQLite de Qt no está instalado</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -1184,6 +1245,182 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Explain the mistake</source>
         <translation>Explicar el error</translation>
+    </message>
+    <message>
+        <source>sorted from the top down</source>
+        <translation>ordenado de mayor a menor</translation>
+    </message>
+    <message>
+        <source>sorted from the bottom up</source>
+        <translation>ordenado de menor a mayor</translation>
+    </message>
+    <message>
+        <source>Sorts the table by this column</source>
+        <translation>Ordena la tabla por esta columna</translation>
+    </message>
+    <message>
+        <source>No history yet: the counts of the score file only</source>
+        <translation>Aún no hay historial: solo las cifras del archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Aún sin respuestas</translation>
+    </message>
+    <message>
+        <source>Answers in the last 7 days</source>
+        <translation>Respuestas de los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Answers in all</source>
+        <translation>Respuestas en total</translation>
+    </message>
+    <message>
+        <source>Right at the first try in the last 7 days</source>
+        <translation>Correctas al primer intento en los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake in the last 30 days</source>
+        <translation>Error más frecuente de los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last active</source>
+        <translation>Última actividad</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primer intento</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake (30 days)</source>
+        <translation>Error más frecuente (30 días)</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Class overview: %1</source>
+        <translation>Vista de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Vista de la clase</translation>
+    </message>
+    <message>
+        <source>Open class folder…</source>
+        <translation>Abrir carpeta de la clase…</translation>
+    </message>
+    <message>
+        <source>Open a class folder</source>
+        <translation>Abrir una carpeta de clase</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Volver a leer</translation>
+    </message>
+    <message>
+        <source>Read the pupils&apos; folders again</source>
+        <translation>Volver a leer las carpetas de los alumnos</translation>
+    </message>
+    <message>
+        <source>All pupils</source>
+        <translation>Todos los alumnos</translation>
+    </message>
+    <message>
+        <source>Not active in the last 7 days</source>
+        <translation>Sin actividad en los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Below mastery in an operation</source>
+        <translation>Una operación aún sin dominar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Export the table as a CSV file</source>
+        <translation>Exportar la tabla como archivo CSV</translation>
+    </message>
+    <message>
+        <source>Export all answers…</source>
+        <translation>Exportar todas las respuestas…</translation>
+    </message>
+    <message>
+        <source>Export every pupil&apos;s answers as one CSV file</source>
+        <translation>Exportar las respuestas de todos los alumnos en un solo archivo CSV</translation>
+    </message>
+    <message>
+        <source>Pupils read: %1 of %2</source>
+        <translation>Alumnos leídos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pupils: %1</source>
+        <translation>Alumnos: %1</translation>
+    </message>
+    <message>
+        <source>Pupils shown: %1 of %2</source>
+        <translation>Alumnos mostrados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.</source>
+        <translation>Elegir la carpeta de la clase: la carpeta que contiene una carpeta por alumno, en la que ese alumno inicia pelomar.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ choose a pupil, Return opens their progress, → reaches “Explain”.</source>
+        <translation>↑ ↓ eligen un alumno, ↵ abre su progreso, → llega a «Explicar».</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Elegir la carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>Export all answers</source>
+        <translation>Exportar todas las respuestas</translation>
+    </message>
+    <message>
+        <source>Export the class table</source>
+        <translation>Exportar la tabla de la clase</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.</source>
+        <translation>No se pudo guardar el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.</source>
+        <translation>Las respuestas se han guardado en %1. Se han omitido, porque su historial no se puede leer: %2 alumnos.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1.</source>
+        <translation>Las respuestas se han guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The table has been saved in %1.</source>
+        <translation>La tabla se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
     </message>
 </context>
 </TS>

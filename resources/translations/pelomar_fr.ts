@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>Le dossier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>There are no pupils&apos; folders in this folder. Each pupil has a folder of their own inside it, where they start pelomar.</source>
+        <translation>Ce dossier ne contient aucun dossier d’élève. Chaque élève y a son propre dossier, dans lequel il lance pelomar.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>L’historique ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>aucun fichier n’a été choisi</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Practise solving equations in letters step by step: pick the correct next step out of
@@ -674,6 +693,48 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     </message>
 </context>
 <context>
+    <name>PupilReader</name>
+    <message>
+        <source>The score file cannot be read: %1.</source>
+        <translation>Le fichier de scores ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>L’historique ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>it changed during every reading</source>
+        <translation>il a changé pendant chaque lecture</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyHistory</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>un autre programme le garde verrouillé</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>le pilote SQLite de Qt n’est pas installé</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -1184,6 +1245,182 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Explain the mistake</source>
         <translation>Expliquer l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>sorted from the top down</source>
+        <translation>trié par ordre décroissant</translation>
+    </message>
+    <message>
+        <source>sorted from the bottom up</source>
+        <translation>trié par ordre croissant</translation>
+    </message>
+    <message>
+        <source>Sorts the table by this column</source>
+        <translation>Trie le tableau selon cette colonne</translation>
+    </message>
+    <message>
+        <source>No history yet: the counts of the score file only</source>
+        <translation>Pas encore d’historique&#xa0;: seulement les chiffres du fichier de scores</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Pas encore de réponses</translation>
+    </message>
+    <message>
+        <source>Answers in the last 7 days</source>
+        <translation>Réponses des 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Answers in all</source>
+        <translation>Réponses au total</translation>
+    </message>
+    <message>
+        <source>Right at the first try in the last 7 days</source>
+        <translation>Justes du premier coup ces 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake in the last 30 days</source>
+        <translation>Erreur la plus fréquente des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last active</source>
+        <translation>Dernière activité</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Du premier coup</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake (30 days)</source>
+        <translation>Erreur la plus fréquente (30 jours)</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Class overview: %1</source>
+        <translation>Vue de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Vue de la classe</translation>
+    </message>
+    <message>
+        <source>Open class folder…</source>
+        <translation>Ouvrir le dossier de la classe…</translation>
+    </message>
+    <message>
+        <source>Open a class folder</source>
+        <translation>Ouvrir un dossier de classe</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>Read the pupils&apos; folders again</source>
+        <translation>Relire les dossiers des élèves</translation>
+    </message>
+    <message>
+        <source>All pupils</source>
+        <translation>Tous les élèves</translation>
+    </message>
+    <message>
+        <source>Not active in the last 7 days</source>
+        <translation>Inactifs ces 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Below mastery in an operation</source>
+        <translation>Une opération pas encore maîtrisée</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Export the table as a CSV file</source>
+        <translation>Exporter le tableau en fichier CSV</translation>
+    </message>
+    <message>
+        <source>Export all answers…</source>
+        <translation>Exporter toutes les réponses…</translation>
+    </message>
+    <message>
+        <source>Export every pupil&apos;s answers as one CSV file</source>
+        <translation>Exporter les réponses de tous les élèves dans un seul fichier CSV</translation>
+    </message>
+    <message>
+        <source>Pupils read: %1 of %2</source>
+        <translation>Élèves lus&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Pupils: %1</source>
+        <translation>Élèves&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Pupils shown: %1 of %2</source>
+        <translation>Élèves affichés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.</source>
+        <translation>Choisir le dossier de la classe&#xa0;: le dossier qui contient un dossier par élève, dans lequel cet élève lance pelomar.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ choose a pupil, Return opens their progress, → reaches “Explain”.</source>
+        <translation>↑ ↓ choisissent un élève, Entrée ouvre sa progression, → atteint «&#xa0;Expliquer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Choisir le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Export all answers</source>
+        <translation>Exporter toutes les réponses</translation>
+    </message>
+    <message>
+        <source>Export the class table</source>
+        <translation>Exporter le tableau de la classe</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.</source>
+        <translation>Le fichier n’a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.</source>
+        <translation>Les réponses ont été enregistrées dans %1. Laissés de côté, car leur historique ne peut pas être lu&#xa0;: %2 élèves.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1.</source>
+        <translation>Les réponses ont été enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>The table has been saved in %1.</source>
+        <translation>Le tableau a été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progression de %1</translation>
     </message>
 </context>
 </TS>

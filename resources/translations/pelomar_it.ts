@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>Non è possibile leggere la cartella: %1.</translation>
+    </message>
+    <message>
+        <source>There are no pupils&apos; folders in this folder. Each pupil has a folder of their own inside it, where they start pelomar.</source>
+        <translation>In questa cartella non ci sono cartelle di alunni. Ogni alunno vi ha una propria cartella, nella quale avvia pelomar.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>Non è possibile leggere lo storico: %1.</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>non è stato scelto alcun file</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Practise solving equations in letters step by step: pick the correct next step out of
@@ -674,6 +693,48 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     </message>
 </context>
 <context>
+    <name>PupilReader</name>
+    <message>
+        <source>The score file cannot be read: %1.</source>
+        <translation>Non è possibile leggere il file di punteggi: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>Non è possibile leggere lo storico: %1.</translation>
+    </message>
+    <message>
+        <source>it changed during every reading</source>
+        <translation>è cambiato durante ogni lettura</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyHistory</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>un altro programma lo tiene bloccato</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>il driver SQLite di Qt non è installato</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -1184,6 +1245,182 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Explain the mistake</source>
         <translation>Spiegare l&apos;errore</translation>
+    </message>
+    <message>
+        <source>sorted from the top down</source>
+        <translation>ordinato in senso decrescente</translation>
+    </message>
+    <message>
+        <source>sorted from the bottom up</source>
+        <translation>ordinato in senso crescente</translation>
+    </message>
+    <message>
+        <source>Sorts the table by this column</source>
+        <translation>Ordina la tabella secondo questa colonna</translation>
+    </message>
+    <message>
+        <source>No history yet: the counts of the score file only</source>
+        <translation>Ancora nessuno storico: solo i numeri del file di punteggi</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Ancora nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Answers in the last 7 days</source>
+        <translation>Risposte degli ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Answers in all</source>
+        <translation>Risposte in tutto</translation>
+    </message>
+    <message>
+        <source>Right at the first try in the last 7 days</source>
+        <translation>Giuste al primo tentativo negli ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake in the last 30 days</source>
+        <translation>Errore più frequente degli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Last active</source>
+        <translation>Ultima attività</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>In tutto</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primo tentativo</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake (30 days)</source>
+        <translation>Errore più frequente (30 giorni)</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Class overview: %1</source>
+        <translation>Panoramica della classe: %1</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Panoramica della classe</translation>
+    </message>
+    <message>
+        <source>Open class folder…</source>
+        <translation>Apri cartella della classe…</translation>
+    </message>
+    <message>
+        <source>Open a class folder</source>
+        <translation>Apri una cartella di classe</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>Read the pupils&apos; folders again</source>
+        <translation>Rileggi le cartelle degli alunni</translation>
+    </message>
+    <message>
+        <source>All pupils</source>
+        <translation>Tutti gli alunni</translation>
+    </message>
+    <message>
+        <source>Not active in the last 7 days</source>
+        <translation>Inattivi negli ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Below mastery in an operation</source>
+        <translation>Un’operazione non ancora padroneggiata</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Export the table as a CSV file</source>
+        <translation>Esporta la tabella come file CSV</translation>
+    </message>
+    <message>
+        <source>Export all answers…</source>
+        <translation>Esporta tutte le risposte…</translation>
+    </message>
+    <message>
+        <source>Export every pupil&apos;s answers as one CSV file</source>
+        <translation>Esporta le risposte di tutti gli alunni in un unico file CSV</translation>
+    </message>
+    <message>
+        <source>Pupils read: %1 of %2</source>
+        <translation>Alunni letti: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Pupils: %1</source>
+        <translation>Alunni: %1</translation>
+    </message>
+    <message>
+        <source>Pupils shown: %1 of %2</source>
+        <translation>Alunni mostrati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.</source>
+        <translation>Scegliere la cartella della classe: la cartella che contiene una cartella per ogni alunno, in cui ciascun alunno avvia pelomar.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ choose a pupil, Return opens their progress, → reaches “Explain”.</source>
+        <translation>↑ ↓ scelgono un alunno, Invio apre i suoi progressi, → raggiunge «Spiega».</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Scegliere la cartella della classe</translation>
+    </message>
+    <message>
+        <source>Export all answers</source>
+        <translation>Esporta tutte le risposte</translation>
+    </message>
+    <message>
+        <source>Export the class table</source>
+        <translation>Esporta la tabella della classe</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare il file: %1.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.</source>
+        <translation>Le risposte sono state salvate in %1. Esclusi, perché il loro storico non si può leggere: %2 alunni.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1.</source>
+        <translation>Le risposte sono state salvate in %1.</translation>
+    </message>
+    <message>
+        <source>The table has been saved in %1.</source>
+        <translation>La tabella è stata salvata in %1.</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progressi di %1</translation>
     </message>
 </context>
 </TS>

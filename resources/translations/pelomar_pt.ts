@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>A pasta não pode ser lida: %1.</translation>
+    </message>
+    <message>
+        <source>There are no pupils&apos; folders in this folder. Each pupil has a folder of their own inside it, where they start pelomar.</source>
+        <translation>Esta pasta não contém pastas de alunos. Cada aluno tem lá dentro a sua própria pasta, onde inicia o pelomar.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>O histórico não pode ser lido: %1.</translation>
+    </message>
+    <message>
+        <source>no file was chosen</source>
+        <translation>não foi escolhido nenhum ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Practise solving equations in letters step by step: pick the correct next step out of
@@ -674,6 +693,48 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     </message>
 </context>
 <context>
+    <name>PupilReader</name>
+    <message>
+        <source>The score file cannot be read: %1.</source>
+        <translation>O ficheiro de pontuações não pode ser lido: %1.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1.</source>
+        <translation>O histórico não pode ser lido: %1.</translation>
+    </message>
+    <message>
+        <source>it changed during every reading</source>
+        <translation>mudou durante cada leitura</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyHistory</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked</source>
+        <translation>outro programa mantém-no bloqueado</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>o controlador SQLite do Qt não está instalado</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>the folder pelomar was started from cannot be opened</source>
@@ -1184,6 +1245,182 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Explain the mistake</source>
         <translation>Explicar o erro</translation>
+    </message>
+    <message>
+        <source>sorted from the top down</source>
+        <translation>ordenado por ordem decrescente</translation>
+    </message>
+    <message>
+        <source>sorted from the bottom up</source>
+        <translation>ordenado por ordem crescente</translation>
+    </message>
+    <message>
+        <source>Sorts the table by this column</source>
+        <translation>Ordena a tabela por esta coluna</translation>
+    </message>
+    <message>
+        <source>No history yet: the counts of the score file only</source>
+        <translation>Ainda sem histórico: apenas os números do ficheiro de pontuações</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Ainda sem respostas</translation>
+    </message>
+    <message>
+        <source>Answers in the last 7 days</source>
+        <translation>Respostas dos últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Answers in all</source>
+        <translation>Respostas no total</translation>
+    </message>
+    <message>
+        <source>Right at the first try in the last 7 days</source>
+        <translation>Certas à primeira tentativa nos últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake in the last 30 days</source>
+        <translation>Erro mais frequente dos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Last active</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>In all</source>
+        <translation>No total</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Most frequent mistake (30 days)</source>
+        <translation>Erro mais frequente (30 dias)</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Class overview: %1</source>
+        <translation>Visão da turma: %1</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Visão da turma</translation>
+    </message>
+    <message>
+        <source>Open class folder…</source>
+        <translation>Abrir pasta da turma…</translation>
+    </message>
+    <message>
+        <source>Open a class folder</source>
+        <translation>Abrir uma pasta de turma</translation>
+    </message>
+    <message>
+        <source>Read again</source>
+        <translation>Ler de novo</translation>
+    </message>
+    <message>
+        <source>Read the pupils&apos; folders again</source>
+        <translation>Ler de novo as pastas dos alunos</translation>
+    </message>
+    <message>
+        <source>All pupils</source>
+        <translation>Todos os alunos</translation>
+    </message>
+    <message>
+        <source>Not active in the last 7 days</source>
+        <translation>Sem atividade nos últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Below mastery in an operation</source>
+        <translation>Uma operação ainda por dominar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Export the table as a CSV file</source>
+        <translation>Exportar a tabela como ficheiro CSV</translation>
+    </message>
+    <message>
+        <source>Export all answers…</source>
+        <translation>Exportar todas as respostas…</translation>
+    </message>
+    <message>
+        <source>Export every pupil&apos;s answers as one CSV file</source>
+        <translation>Exportar as respostas de todos os alunos num único ficheiro CSV</translation>
+    </message>
+    <message>
+        <source>Pupils read: %1 of %2</source>
+        <translation>Alunos lidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pupils: %1</source>
+        <translation>Alunos: %1</translation>
+    </message>
+    <message>
+        <source>Pupils shown: %1 of %2</source>
+        <translation>Alunos mostrados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Choose the class folder: the folder that holds one folder for each pupil, in which that pupil starts pelomar.</source>
+        <translation>Escolher a pasta da turma: a pasta que contém uma pasta por aluno, na qual esse aluno inicia o pelomar.</translation>
+    </message>
+    <message>
+        <source>↑ ↓ choose a pupil, Return opens their progress, → reaches “Explain”.</source>
+        <translation>↑ ↓ escolhem um aluno, ↵ abre o seu progresso, → chega a «Explicar».</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Escolher a pasta da turma</translation>
+    </message>
+    <message>
+        <source>Export all answers</source>
+        <translation>Exportar todas as respostas</translation>
+    </message>
+    <message>
+        <source>Export the class table</source>
+        <translation>Exportar a tabela da turma</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1.</source>
+        <translation>Não foi possível guardar o ficheiro: %1.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1. Left out, as their history cannot be read: %2 of the pupils.</source>
+        <translation>As respostas foram guardadas em %1. Deixados de fora, porque o seu histórico não pode ser lido: %2 alunos.</translation>
+    </message>
+    <message>
+        <source>The answers have been saved in %1.</source>
+        <translation>As respostas foram guardadas em %1.</translation>
+    </message>
+    <message>
+        <source>The table has been saved in %1.</source>
+        <translation>A tabela foi guardada em %1.</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progresso de %1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,14 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption classView(
+        QStringLiteral("class"),
+        QStringLiteral("Opens the class overview of FOLDER, whose folders are the pupils' "
+                       "own; without FOLDER, asks for it."));
+    parser.addOption(classView);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("With --class: the class folder."),
+                                 QStringLiteral("[--class [FOLDER]]"));
 
     CommandLineRequest request;
     const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
@@ -91,6 +99,21 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         request.openWindow = false;
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return request;
+    }
+    if (parser.isSet(classView)) {
+        if (parser.positionalArguments().size() > 1) {
+            request.openWindow = false;
+            request.exitCode = 2;
+            request.errorOutput = program +
+                                  QStringLiteral(": --class takes one folder, but was given '") +
+                                  parser.positionalArguments().join(QStringLiteral("' '")) +
+                                  QStringLiteral("'\nTry '") + program +
+                                  QStringLiteral(" --help' for the options.\n");
+            return request;
+        }
+        request.classView = true;
+        request.classFolder = parser.positionalArguments().value(0);
         return request;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -13,6 +13,10 @@ struct CommandLineRequest {
     int exitCode = 0;
     QString output;      // for standard output
     QString errorOutput; // for standard error
+    // --class: the teacher's class overview instead of the trainer, for `classFolder`, or
+    // after asking for the folder when none was given.
+    bool classView = false;
+    QString classFolder;
 };
 
 // arguments: the application's remaining arguments, the program name first. The texts are

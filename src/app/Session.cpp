@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/ToolkitCatalogue.h"
+#include "classview/ClassView.h"
 #include "formula/FormulaItem.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
@@ -56,9 +57,50 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
     m_engine->load(mainDocument);
 }
 
+Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<QTranslator>()) {
+    installTranslator();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    const QUrl document(QStringLiteral("qrc:/ClassWindow.qml"));
+    if (!compile(document)) {
+        return;
+    }
+    m_classView = std::make_unique<ClassView>();
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("ClassView"), m_classView.get());
+    context->setContextProperty(QStringLiteral("Progress"), m_classView->progress());
+    // Before the window: without a folder it asks for one. The rows arrive once the event
+    // loop runs.
+    if (!overview.folder.isEmpty()) {
+        m_classView->open(overview.folder);
+    }
+    m_engine->load(document);
+}
+
+void Session::installTranslator() {
+    describeApplication();
+    if (m_translator->load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
+                           QStringLiteral(":/translations/"))) {
+        m_translatorInstalled = QCoreApplication::installTranslator(m_translator.get());
+    } else {
+        qCDebug(lcStartup).noquote() << QStringLiteral("cannot load translator ") +
+                                            QLocale::system().name() +
+                                            QStringLiteral(" check content of translations.qrc");
+    }
+}
+
+bool Session::compile(const QUrl &document) {
+    const QQmlComponent component(m_engine.get(), document, QQmlComponent::PreferSynchronous);
+    const QList<QQmlError> errors = component.errors();
+    for (const QQmlError &error : errors) {
+        qWarning().noquote() << error.toString();
+    }
+    return component.isReady();
+}
+
 Session::~Session() {
     // The window first: no binding of it outlives the objects it reads.
     m_engine.reset();
+    m_classView.reset();
     m_progress.reset();
     m_controller.reset();
     m_translator.reset();
@@ -101,6 +143,10 @@ int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
         print(request.output, stdout);
         print(request.errorOutput, stderr);
         return request.exitCode;
+    }
+    if (request.classView) {
+        const Session overview(Session::ClassOverview{request.classFolder});
+        return overview.hasWindow() ? QApplication::exec() : -1;
     }
     Session session(mainDocument);
     if (!session.hasWindow()) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class ClassView;
 class Controller;
 class ProgressPage;
 class QQmlApplicationEngine;
@@ -20,6 +21,13 @@ class QTranslator;
 class Session {
 public:
     explicit Session(const QUrl &mainDocument = QUrl(QStringLiteral("qrc:/main.qml")));
+    // The teacher's class overview instead of the trainer: ClassView and its read-only
+    // Progress page, published as "ClassView" and "Progress", in qrc:/ClassWindow.qml. An
+    // empty folder makes the window ask for one. Nothing of the learner's is made.
+    struct ClassOverview {
+        QString folder;
+    };
+    explicit Session(const ClassOverview &overview);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
@@ -31,12 +39,18 @@ public:
     Controller *controller() const { return m_controller.get(); }
     ProgressPage *progress() const { return m_progress.get(); }
     QQuickWindow *window() const;
+    ClassView *classView() const { return m_classView.get(); }
 
 private:
+    // For the class overview; the trainer's constructor does the same in its own lines.
+    void installTranslator();
+    bool compile(const QUrl &document);
+
     std::unique_ptr<QTranslator> m_translator;
     bool m_translatorInstalled = false;
     std::unique_ptr<Controller> m_controller;
     std::unique_ptr<ProgressPage> m_progress;
+    std::unique_ptr<ClassView> m_classView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -39,7 +39,7 @@ ProgressPage::ProgressPage(HistoryDatabase *history, QObject *parent)
 
 void ProgressPage::refresh() {
     const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
-    const QSqlDatabase db = m_history ? m_history->database() : QSqlDatabase();
+    const QSqlDatabase db = m_history ? m_history->database() : m_readOnly;
     const bool open = db.isValid() && db.isOpen();
 
     const HistoryStatistics::Totals totals =
@@ -113,6 +113,11 @@ void ProgressPage::refresh() {
     emit refreshed();
 }
 
+void ProgressPage::readFrom(const QSqlDatabase &db) {
+    m_readOnly = db;
+    refresh();
+}
+
 void ProgressPage::setWeakSpotPractice(bool on) {
     if (on != m_weakSpotPractice && m_history && m_history->setWeakSpotPractice(on)) {
         m_weakSpotPractice = on;
@@ -132,7 +137,7 @@ bool ProgressPage::exportCsv(const QUrl &file) {
     const auto mistakeName = [](int mistake) {
         return ProgressNames::mistake(static_cast<MistakeType>(mistake));
     };
-    CsvExport::write(m_history ? m_history->database() : QSqlDatabase(),
+    CsvExport::write(m_history ? m_history->database() : m_readOnly,
                      CsvExport::inspect(chosenPath(file)), &problem, mistakeName);
     m_exportProblem = problem;
     emit exportFinished();

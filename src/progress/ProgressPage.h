@@ -38,6 +38,7 @@ class ProgressPage : public QObject {
     Q_PROPERTY(bool weakSpotPractice READ weakSpotPractice WRITE setWeakSpotPractice NOTIFY
                    weakSpotPracticeChanged)
     Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
+    Q_PROPERTY(bool readOnly READ readOnly NOTIFY refreshed)
 
 public:
     // The period of the chart and of the frequent mistakes, and the steps a mastery bar counts.
@@ -75,6 +76,11 @@ public:
     void setWeakSpotPractice(bool on);
     QString exportProblem() const { return m_exportProblem; }
 
+    // Shows another learner's history, opened for reading only by the caller (who keeps it
+    // open while the page shows it): nothing is stored, and weak-spot practice is not offered.
+    void readFrom(const QSqlDatabase &db);
+    bool readOnly() const { return m_history == nullptr; }
+
     // The moment refresh() takes as now; the clock when unset.
     void setNow(const QDateTime &now) { m_now = now; }
 
@@ -87,6 +93,7 @@ private:
     void refreshWays(const QSqlDatabase &db, bool open);
 
     HistoryDatabase *m_history;
+    QSqlDatabase m_readOnly;
     QDateTime m_now;
     bool m_empty = true;
     QVariantList m_dailySeries;

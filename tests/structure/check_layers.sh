@@ -4,7 +4,8 @@
 # the base up: model (equations, steps, tasks); explain (mistakes and texts), formula (the
 # formula item) and record (score file, history) on model; progress on record and explain;
 # play (the task cycle) on all of those but formula, since it knows nothing of the window;
-# app (start-up) on everything. Read from the include lines, so a new file is checked without
+# classview (the teacher's class overview) on progress and what it uses; app (start-up) on
+# everything. Read from the include lines, so a new file is checked without
 # a list, and a new folder fails until it is listed.
 #
 # Usage: check_layers.sh <source dir>
@@ -17,7 +18,8 @@ declare -A allowed=(
     [record]="model record"
     [progress]="model explain record progress"
     [play]="model explain record progress play"
-    [app]="model explain formula record progress play app"
+    [classview]="model explain record progress classview"
+    [app]="model explain formula record progress play classview app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)
 faults=0
