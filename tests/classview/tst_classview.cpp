@@ -317,7 +317,10 @@ void TestClassView::exports() {
         QVERIFY(db.open());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(HistoryCsv::write(db, buffer));
+        // The same columns as the Progress page's export, the mistake in words included.
+        QVERIFY(HistoryCsv::write(db, buffer, nullptr, [](int mistake) {
+            return ProgressNames::mistake(static_cast<MistakeType>(mistake));
+        }));
         QStringList own = QString::fromUtf8(buffer.data()).split("\r\n");
         own.removeFirst();
         own.removeAll(QString());
