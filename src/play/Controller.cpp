@@ -2,6 +2,7 @@
 #include "play/Controller.h"
 
 #include "explain/EquationInfo.h"
+#include "explain/MovedPart.h"
 #include "model/EquationText.h"
 #include "model/RandomSource.h"
 #include "model/TaskGenerator.h"
@@ -128,6 +129,7 @@ void Controller::prepareChoices() {
     stepShown.start();
     stepAnswered = false;
     hintOpenedOnStep = false;
+    hintLevelOnStep = 0;
 }
 
 QList<QSharedPointer<Equation>>
@@ -202,7 +204,7 @@ void Controller::recordAnswer(int number) {
     answer.firstAnswer = !stepAnswered;
     answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
     answer.hintOpened = hintOpenedOnStep;
-    answer.hintLevel = hintOpenedOnStep ? 1 : 0;
+    answer.hintLevel = hintOpenedOnStep ? qMax(1, hintLevelOnStep) : 0;
     stepAnswered = true;
     // A history that cannot be written says so in the window; play goes on regardless.
     history.record(answer);
@@ -267,7 +269,8 @@ void Controller::resetScore() {
 
 QString Controller::mistakeInfoContent(int buttonNumber) {
     const MistakeType type = m_choiceModel.mistake(buttonNumber);
-    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
+    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString(),
+                                     MovedPart::html(movedPartOf(buttonNumber)));
 }
 
 QString Controller::solveStrategyInfoContent() {

@@ -28,9 +28,10 @@ QVector<HistoryStatistics::OperationMastery> HistoryStatistics::mastery(const QS
     QSqlQuery query(db);
     // The unary plus keeps SQLite from choosing answers_by_step for first_answer, which would
     // read every step of the history: answers_by_type gives the newest steps of the type.
-    query.prepare(QStringLiteral(
-        "SELECT count(*), coalesce(sum(mistake = 0), 0) FROM (SELECT mistake FROM answers"
-        " WHERE solve_type = ? AND +first_answer = 1 ORDER BY id DESC LIMIT ?)"));
+    query.prepare(
+        QStringLiteral("SELECT count(*), coalesce(sum(mistake = 0 AND hint_level < 3), 0)"
+                       " FROM (SELECT mistake, hint_level FROM answers"
+                       " WHERE solve_type = ? AND +first_answer = 1 ORDER BY id DESC LIMIT ?)"));
     for (const Type type : {Type::ADD, Type::SUB, Type::MUL, Type::DIV, Type::SQU, Type::SQT}) {
         OperationMastery entry{type, 0, 0, false};
         query.addBindValue(static_cast<int>(type));
@@ -94,7 +95,8 @@ HistoryStatistics::dailyShares(const QSqlDatabase &db, const QDateTime &now, int
                        "   AND a.answered_at < stop) AS steps,"
                        "  (SELECT count(*) FROM answers AS a WHERE a.first_answer = 1"
                        "   AND a.difficulty = levels.difficulty AND a.answered_at >= start"
-                       "   AND a.answered_at < stop AND a.mistake = 0) AS rightFirstTime"
+                       "   AND a.answered_at < stop AND a.mistake = 0 AND a.hint_level < 3)"
+                       "   AS rightFirstTime"
                        "  FROM days, levels)"
                        " SELECT day, difficulty, steps, rightFirstTime FROM counts WHERE steps > 0"
                        " ORDER BY day, difficulty")
@@ -117,10 +119,11 @@ HistoryStatistics::dailyShares(const QSqlDatabase &db, const QDateTime &now, int
 HistoryStatistics::Totals HistoryStatistics::totals(const QSqlDatabase &db) {
     Totals result{0, 0, 0, 0};
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral(
-            "SELECT (SELECT count(*) FROM answers), count(*), coalesce(sum(mistake = 0), 0),"
-            " (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0)"
-            " FROM answers WHERE first_answer = 1")) &&
+    if (query.exec(
+            QStringLiteral("SELECT (SELECT count(*) FROM answers), count(*),"
+                           " coalesce(sum(mistake = 0 AND hint_level < 3), 0),"
+                           " (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0)"
+                           " FROM answers WHERE first_answer = 1")) &&
         query.next()) {
         result = {query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
                   query.value(3).toInt()};

@@ -93,6 +93,9 @@ void TestController::metaObjectOrder() {
         "resetScore()",
         "mistakeInfoContent(int)",
         "solveStrategyInfoContent()",
+        "hintSentence()",
+        "showStep()",
+        "mistakeLines(int)",
     };
     QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
     for (int i = 0; i < methods.size(); ++i) {
