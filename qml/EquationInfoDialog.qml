@@ -98,7 +98,7 @@ Dialog {
                 Column {
                     id: infoColumn
                     // Room for the scroll bar at the right.
-                    width: scrollViewEquationInfo.width - 14
+                    width: scrollViewEquationInfo.width - 24
                     spacing: 12
 
                     EquationLines {

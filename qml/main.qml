@@ -63,8 +63,9 @@ ApplicationWindow {
             }
             top = row.mapToItem(null, 0, row.height).y + margin
         }
-        equationInfoDialog.y = Math.min(top, appWindow.height - smallest - margin)
-        equationInfoDialog.height = appWindow.height - equationInfoDialog.y - margin
+        var y = Math.min(top, appWindow.height - smallest - margin)
+        equationInfoDialog.y = y
+        equationInfoDialog.height = appWindow.height - y - margin
     }
 
     function openInfoDialog(title, content, hintLevel) {
