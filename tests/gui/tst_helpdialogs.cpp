@@ -313,8 +313,8 @@ void tst_HelpDialogs::explanationShowsTheLines() {
     // The longest explanation of this language, with its lines, can be read to its end.
     QString longest;
     for (int kind = 1; kind <= 40; ++kind) {
-        const QString text = EquationInfo::mistakeText(static_cast<MistakeType>(kind),
-                                                       QStringLiteral("x"), QStringLiteral("(a + b)"));
+        const QString text = EquationInfo::mistakeText(
+            static_cast<MistakeType>(kind), QStringLiteral("x"), QStringLiteral("(a + b)"));
         if (text.size() > longest.size())
             longest = text;
     }
