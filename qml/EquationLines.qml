@@ -5,7 +5,8 @@ import Pelomar 1.0
 
 // Equations drawn one below the other, each under its caption, with the part that moved
 // marked in one colour; a line wider than the room is drawn smaller. `lines` holds
-// {caption, equation, highlight} with the equations and parts as the Controller gives them.
+// {caption, equation, highlight} with the equations and parts as the Controller gives them,
+// or {caption, text} for a line known only as text.
 Column {
     id: equationLines
 
@@ -30,7 +31,17 @@ Column {
                 font.bold: true
                 font.pixelSize: 16
             }
+            // A line the history kept as text only.
+            Label {
+                objectName: "lineText"
+                text: modelData.text !== undefined ? modelData.text : ""
+                visible: text !== ""
+                width: equationLines.width
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+            }
             Item {
+                visible: modelData.equation !== undefined
                 readonly property real fit: formula.implicitWidth > equationLines.width
                                             ? equationLines.width / formula.implicitWidth : 1
                 width: formula.implicitWidth * fit

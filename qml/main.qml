@@ -127,7 +127,20 @@ ApplicationWindow {
         equationInfoDialog.height = appWindow.height - 2 * margin
         equationInfoDialog.x = (appWindow.width - equationInfoDialog.width) / 2
         equationInfoDialog.y = margin
-        equationInfoDialog.lines = []
+        // The learner's own newest line of the kind, kept as text, and an example drawn.
+        var example = Progress.mistakeExample(mistake)
+        var lines = []
+        if (example.ownLine !== "") {
+            lines.push({ caption: qsTr("Your step:"), text: example.ownStep })
+            lines.push({ caption: qsTr("You chose:"), text: example.ownLine })
+        }
+        if (example.step !== undefined) {
+            equationInfoDialog.variable = example.variable
+            equationInfoDialog.markColour = example.colour
+            lines = lines.concat(drawnLines(example, ["step", "chosen", "correct"],
+                                            [qsTr("For example:"), qsTr("Wrong:"), qsTr("Right:")]))
+        }
+        equationInfoDialog.lines = lines
         equationInfoDialog.linesFirst = true
         openInfoDialog(qsTr("Explanation of the mistake"), Progress.mistakeExplanation(mistake), 0)
     }

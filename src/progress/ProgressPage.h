@@ -45,8 +45,13 @@ public:
     // Writes the history as CSV to a local file; false, with exportProblem set, when it failed.
     // The file is replaced only by a complete export.
     Q_INVOKABLE bool exportCsv(const QUrl &file);
-    // The explanation dialog's text for a mistake kind, told for the variable x.
+    // The explanation dialog's text for a mistake kind, told on the example of mistakeExample.
     Q_INVOKABLE QString mistakeExplanation(int mistake) const;
+    // What the explanation of a mistake kind shows beside its text: the learner's newest step
+    // and line of that kind as the history keeps them, as texts {ownStep, ownLine} (empty when
+    // there is none), and an example drawn as formulas {step, chosen, correct, variable,
+    // stepPart, chosenPart, correctPart, colour}, as the Controller gives a wrong answer's lines.
+    Q_INVOKABLE QVariantMap mistakeExample(int mistake) const;
     // The file's name for the message after an export.
     Q_INVOKABLE QString displayName(const QUrl &file) const;
 
