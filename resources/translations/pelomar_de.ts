@@ -781,5 +781,17 @@
         <source>Right:</source>
         <translation>Richtig:</translation>
     </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Dein Schritt:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Falsch:</translation>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,17 @@
         <source>Right:</source>
         <translation>Correcto:</translation>
     </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Tu paso:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Incorrecto:</translation>
+    </message>
 </context>
 </TS>

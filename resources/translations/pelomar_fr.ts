@@ -781,5 +781,17 @@
         <source>Right:</source>
         <translation>Correct&#xa0;:</translation>
     </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Ton étape&#xa0;:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Par exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Faux&#xa0;:</translation>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,17 @@
         <source>Right:</source>
         <translation>Corretto:</translation>
     </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Il tuo passaggio:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Per esempio:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Sbagliato:</translation>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,17 @@
         <source>Right:</source>
         <translation>Correto:</translation>
     </message>
+    <message>
+        <source>Your step:</source>
+        <translation>O teu passo:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Por exemplo:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Errado:</translation>
+    </message>
 </context>
 </TS>
