@@ -29,41 +29,36 @@ Dialog {
         endTimer.restart()
     }
 
+    // The window but a margin until whoever opens it places it.
+    width: Math.min(appWindow.width - 16, 760)
+    height: appWindow.height - 16
+    x: (appWindow.width - width) / 2
+    y: 8
     focus: true
 
     // Made when the dialog first opens.
     onAboutToShow: textLoader.active = true
 
-    footer: Item {
-        implicitHeight: Math.max(helpButtons.implicitHeight + 12, okBox.implicitHeight)
+    standardButtons: Dialog.Ok
+    footer: DialogButtonBox {
+        standardButtons: DialogButtonBox.Ok
 
-        Row {
-            id: helpButtons
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-
-            Button {
-                objectName: "moreHelpButton"
-                visible: equationInfoDialog.hintLevel === 1
-                text: qsTranslate("main", "More help")
-                flat: true
-                onClicked: equationInfoDialog.moreHelpRequested()
-            }
-            Button {
-                objectName: "showStepButton"
-                visible: equationInfoDialog.hintLevel === 2
-                text: qsTranslate("main", "Show the step")
-                flat: true
-                onClicked: equationInfoDialog.showStepRequested()
-            }
+        // The next level of help, beside Ok; neither closes the dialog.
+        Button {
+            objectName: "moreHelpButton"
+            visible: equationInfoDialog.hintLevel === 1
+            text: qsTranslate("main", "More help")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: equationInfoDialog.moreHelpRequested()
         }
-        DialogButtonBox {
-            id: okBox
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            standardButtons: DialogButtonBox.Ok
-            onAccepted: equationInfoDialog.accept()
+        Button {
+            objectName: "showStepButton"
+            visible: equationInfoDialog.hintLevel === 2
+            text: qsTranslate("main", "Show the step")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: equationInfoDialog.showStepRequested()
         }
     }
 

@@ -68,6 +68,26 @@ ApplicationWindow {
         equationInfoDialog.height = appWindow.height - y - margin
     }
 
+    // The whole window but a margin, for the explanation over the Progress page.
+    function placeOverWindow() {
+        var margin = 8
+        equationInfoDialog.width = Math.min(appWindow.width - 2 * margin, 760)
+        equationInfoDialog.height = appWindow.height - 2 * margin
+        equationInfoDialog.x = (appWindow.width - equationInfoDialog.width) / 2
+        equationInfoDialog.y = margin
+    }
+
+    // An open dialog follows the window's size.
+    property bool infoBelowStep: true
+    function placeInfoDialog() {
+        if (infoBelowStep)
+            placeBelowNewestStep()
+        else
+            placeOverWindow()
+    }
+    onWidthChanged: if (equationInfoDialog.visible) placeInfoDialog()
+    onHeightChanged: if (equationInfoDialog.visible) placeInfoDialog()
+
     function openInfoDialog(title, content, hintLevel) {
         equationInfoDialog.title = title
         equationInfoDialog.content = content
@@ -85,6 +105,7 @@ ApplicationWindow {
     }
 
     function openHint() {
+        infoBelowStep = true
         placeBelowNewestStep()
         equationInfoDialog.lines = []
         equationInfoDialog.linesFirst = false
@@ -109,6 +130,7 @@ ApplicationWindow {
     }
 
     function openMistakeExplanation(n) {
+        infoBelowStep = true
         placeBelowNewestStep()
         var help = Controller.mistakeLines(n)
         equationInfoDialog.variable = help.variable
@@ -122,11 +144,8 @@ ApplicationWindow {
     // The explanation of a mistake kind the learner made, from the Progress page, which fills
     // the window.
     function openMistakeKindExplanation(mistake) {
-        var margin = 8
-        equationInfoDialog.width = Math.min(appWindow.width - 2 * margin, 760)
-        equationInfoDialog.height = appWindow.height - 2 * margin
-        equationInfoDialog.x = (appWindow.width - equationInfoDialog.width) / 2
-        equationInfoDialog.y = margin
+        infoBelowStep = false
+        placeOverWindow()
         // The learner's own newest line of the kind, kept as text, and an example drawn.
         var example = Progress.mistakeExample(mistake)
         var lines = []

@@ -138,6 +138,8 @@ void tst_HelpDialogs::prepare(const QString &language, const QSize &size) {
     m_window = m_session->window();
     m_controller = m_session->controller();
     QVERIFY(QTest::qWaitForWindowExposed(m_window, 30000));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window, 30000));
     m_shotPrefix = QStringLiteral("%1-%2x%3-").arg(language).arg(size.width()).arg(size.height());
     m_window->resize(size);
     // A task of the medium size with a wrong candidate, two steps in, so the step list has
@@ -323,6 +325,9 @@ void tst_HelpDialogs::explanationShowsTheLines() {
     CHECKED(endIsReachable(item(QStringLiteral("scrollViewEquationInfo")),
                            item(QStringLiteral("equationInfoText"))));
     shot(QStringLiteral("explanation-longest-end.png"));
+    // Escape closes it, as it closes every dialog.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 void tst_HelpDialogs::aboutDialogScrollsToItsEnd_data() {
