@@ -52,7 +52,13 @@ ApplicationWindow {
         equationInfoDialog.width = Math.min(appWindow.width - 2 * margin, 760)
         equationInfoDialog.x = (appWindow.width - equationInfoDialog.width) / 2
         var top = margin
-        var row = newestStepRow()
+        var found = newestStepRow()
+        // The row's formula: the row also holds its hint bubble, which may reach lower.
+        var row = found
+        for (var i = 0; found && i < found.children.length; ++i) {
+            if (found.children[i].objectName === "formula")
+                row = found.children[i]
+        }
         if (row) {
             var flick = scrollView.contentItem
             var rowTop = row.mapToItem(null, 0, 0).y

@@ -218,7 +218,9 @@ void tst_HelpDialogs::hintInThreeLevels() {
     CHECKED(TestUi::settle(m_window));
     QCOMPARE(dialog->property("hintLevel").toInt(), 1);
     // The dialog stands below the current step, which stays in sight.
-    QQuickItem *newest = TestUi::stepRow(m_window, 1);
+    QQuickItem *newestRow = TestUi::stepRow(m_window, 1);
+    QVERIFY(newestRow);
+    QQuickItem *newest = newestRow->findChild<QQuickItem *>(QStringLiteral("formula"));
     QVERIFY(newest);
     auto *popupItem = dialog->property("contentItem").value<QQuickItem *>()->parentItem();
     QVERIFY(popupItem);
