@@ -9,7 +9,8 @@ ScrollView {
     objectName: "scrollViewDialog"
     clip: true
     ScrollBar.horizontal.policy: ScrollBar.AsNeeded
-    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+    // A text longer than the dialog says so by a scroll bar always in sight.
+    ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     contentHeight: dialogColumn.childrenRect.height + 200
 
     Rectangle {
@@ -101,6 +102,7 @@ ScrollView {
                 text: "<p>" + qsTranslate("main", "This program uses the font 'Caroni'") + ".</p>"
             }
             Text {
+                objectName: "aboutFontText"
                 width: scrollViewDialog.width - 65
                 wrapMode: Text.WordWrap
                 textFormat: Text.StyledText

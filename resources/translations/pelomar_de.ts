@@ -66,10 +66,6 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>Wähle unter den angebotenen Schaltflächen die (einzige) richtige Antwort für die gegebene Gleichung.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Das ist falsch.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die andere Seite der Gleichung &lt;b&gt;quadriert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
@@ -98,32 +94,16 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>&lt;p&gt;Für diesen Schritt wurde keine Lösungsstrategie gefunden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde der Summand ohne unsere Variable %1 auf der anderen Seite der Gleichung &lt;b&gt;addiert&lt;/b&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine Addition löst man auf, indem man den betreffenden Summanden auf beiden Seiten der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also subtrahiert und nicht addiert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde die andere Seite der Gleichung mit dem Faktor ohne unsere Variable %1 &lt;b&gt;multipliziert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine Multiplikation löst man auf, indem man beide Seiten der Gleichung durch den betreffenden Faktor &lt;b&gt;dividiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Die „Zielseite“ muss also durch ihn dividiert und nicht mit ihm multipliziert werden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Subtraktion&lt;/b&gt; wurde der betreffende Term (der Subtrahend, also der rechte Teil der Subtraktion) auf der anderen Seite der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine Subtraktion löst man auf, indem man den betreffenden Term auf beiden Seiten der Gleichung &lt;b&gt;addiert&lt;/b&gt;. Dadurch fällt er auf der ursprünglichen Seite weg. Auf der „Zielseite“ muss er also addiert und nicht subtrahiert werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde die andere Seite der Gleichung durch den betreffenden Term (den Divisor) &lt;b&gt;dividiert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
@@ -142,96 +122,40 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>&lt;p&gt;Eine Quadratwurzel löst man auf, indem man beide Seiten der Gleichung &lt;b&gt;quadriert&lt;/b&gt;. Dadurch fällt die Quadratwurzel auf der ursprünglichen Seite weg, und die „Zielseite“ wird quadriert.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Minuenden (den linken Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Subtrahenden, das ist in Ordnung. Wir haben aber übersehen, dass der verbleibende Term subtrahiert und nicht addiert wurde: Dem verbleibenden Subtrahenden fehlt also das Minuszeichen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Zähler (den oberen Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Nenner (dem unteren Teil), das scheint also sinnvoll. Wir haben aber übersehen, dass der verbleibende Term immer noch im Nenner steht; der Zähler ist jetzt 1. Der verbleibende Term muss also weiterhin unter einem Bruchstrich stehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, steht er aber im Nenner.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Umkehroperation der Addition ist die Subtraktion.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, haben wir den Faktor, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt diese Seite durch ihn zu dividieren, haben wir ihn aber subtrahiert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Umkehroperation der Multiplikation ist die Division.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Statt ihn dort zu addieren, haben wir diese Seite aber mit ihm multipliziert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Umkehroperation der Subtraktion ist die Addition.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Statt mit ihm zu multiplizieren, haben wir ihn dort aber addiert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Umkehroperation der Division ist die Multiplikation.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn das Produkt bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn das Produkt bindet stärker und ist als ein einziger Teil der („äußeren“) Differenz zu sehen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Addition auflösen, denn der Bruch bindet stärker und ist als ein einziger Summand der („äußeren“) Summe zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Subtraktion auflösen, denn der Bruch bindet stärker und ist als ein einziger Teil der („äußeren“) Differenz zu sehen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Wir müssen zuerst die Division auflösen, denn sie enthält die Addition nur als einen Teil (über oder unter dem Bruchstrich).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
@@ -376,6 +300,78 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;u&gt;Grundsätzlich gilt: Eine Quadratwurzel oder ein Quadrat gilt für die ganze Seite. Die Wurzel einer Summe ist nicht die Summe der Wurzeln, und das Quadrat einer Summe ist nicht die Summe der Quadrate.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term %2 without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde der Summand %2 ohne unsere Variable %1 auf der anderen Seite der Gleichung &lt;b&gt;addiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor %2 without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde die andere Seite der Gleichung mit dem Faktor %2 ohne unsere Variable %1 &lt;b&gt;multipliziert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend %2, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Subtraktion&lt;/b&gt; wurde der betreffende Term (der Subtrahend %2, also der rechte Teil der Subtraktion) auf der anderen Seite der Gleichung &lt;b&gt;subtrahiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor %2).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde die andere Seite der Gleichung durch den betreffenden Term (den Divisor %2) &lt;b&gt;dividiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend %2 (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Minuenden %2 (den linken Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Subtrahenden, das ist in Ordnung. Wir haben aber übersehen, dass der verbleibende Term subtrahiert und nicht addiert wurde: Dem verbleibenden Subtrahenden fehlt also das Minuszeichen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator %2 (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Zähler %2 (den oberen Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Unsere Variable %1 steht im Nenner (dem unteren Teil), das scheint also sinnvoll. Wir haben aber übersehen, dass der verbleibende Term immer noch im Nenner steht; der Zähler ist jetzt 1. Der verbleibende Term muss also weiterhin unter einem Bruchstrich stehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand %2 that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, haben wir den Summanden %2, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt dort subtrahiert zu werden, steht er aber im Nenner.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor %2 that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, haben wir den Faktor %2, der unsere Variable %1 nicht enthält, auf die andere Seite der Gleichung gebracht. Statt diese Seite durch ihn zu dividieren, haben wir ihn aber subtrahiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, haben wir den Subtrahenden %2 (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht. Statt ihn dort zu addieren, haben wir diese Seite aber mit ihm multipliziert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, haben wir den Nenner %2 (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht. Statt mit ihm zu multiplizieren, haben wir ihn dort aber addiert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor %2 der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Multiplikation enthält, haben wir einen Faktor %2 der Multiplikation auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Addition&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner %2 (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Subtraktion&lt;/b&gt; aufzulösen, die eine Division enthält, haben wir den Nenner %2 (den unteren Teil des Bruchs) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden %2 der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Addition enthält, haben wir einen Summanden %2 der Addition auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Multiplikation&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden %2 (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden %2 (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -824,6 +820,33 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Deine Punkte werden gespeichert, aber andere pelomar-Fenster in diesem Ordner können sie überschreiben: %1 ist keine Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveStrategy</name>
+    <message>
+        <source>Subtract %1 from both sides.</source>
+        <translation>Subtrahiere %1 auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>Add %1 to both sides.</source>
+        <translation>Addiere %1 auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>Divide both sides by %1.</source>
+        <translation>Dividiere beide Seiten durch %1.</translation>
+    </message>
+    <message>
+        <source>Multiply both sides by %1.</source>
+        <translation>Multipliziere beide Seiten mit %1.</translation>
+    </message>
+    <message>
+        <source>Take the square root of both sides.</source>
+        <translation>Ziehe auf beiden Seiten die Wurzel.</translation>
+    </message>
+    <message>
+        <source>Square both sides.</source>
+        <translation>Quadriere beide Seiten.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1444,38 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Progress of %1</source>
         <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mehr Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Schritt zeigen</translation>
+    </message>
+    <message>
+        <source>The next line:</source>
+        <translation>Die nächste Zeile:</translation>
+    </message>
+    <message>
+        <source>You chose:</source>
+        <translation>Du hast gewählt:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Dein Schritt:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Falsch:</translation>
     </message>
 </context>
 </TS>

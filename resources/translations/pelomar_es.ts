@@ -66,36 +66,16 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>Elige entre los botones la (única) respuesta correcta para esta ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Eso está mal.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;suma&lt;/b&gt;, el sumando que no contiene nuestra incógnita %1 se ha &lt;b&gt;sumado&lt;/b&gt; al otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una suma se resuelve &lt;b&gt;restando&lt;/b&gt; el sumando en cuestión en los dos miembros de la ecuación. Así desaparece del miembro original. Por tanto, en el miembro de «destino» hay que restarlo, no sumarlo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;multiplicado&lt;/b&gt; por el factor que no contiene nuestra incógnita %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una multiplicación se resuelve &lt;b&gt;dividiendo&lt;/b&gt; los dos miembros de la ecuación entre el factor en cuestión. Así el factor desaparece del miembro original. Por tanto, el miembro de «destino» hay que dividirlo entre él, no multiplicarlo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;resta&lt;/b&gt;, el término en cuestión (el sustraendo, la parte derecha de la resta) se ha &lt;b&gt;restado&lt;/b&gt; en el otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una resta se resuelve &lt;b&gt;sumando&lt;/b&gt; el término en cuestión a los dos miembros de la ecuación. Así el término desaparece del miembro original. Por tanto, hay que sumarlo al miembro de «destino», no restarlo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;dividido&lt;/b&gt; entre el término en cuestión (el divisor).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
@@ -118,112 +98,56 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>&lt;p&gt;Una raíz cuadrada se resuelve &lt;b&gt;elevando al cuadrado&lt;/b&gt; los dos miembros de la ecuación. Así la raíz cuadrada desaparece del miembro original, y el miembro de «destino» queda elevado al cuadrado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el minuendo (la parte izquierda de la resta) al otro miembro de la ecuación. Nuestra incógnita %1 está en el sustraendo, así que eso está bien. Pero no hemos tenido en cuenta que el término que queda se restaba, no se sumaba, así que el sustraendo que queda ha perdido su signo menos.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the subtrahend to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Para evitar errores como este, es mejor pasar el sustraendo al otro miembro.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el numerador (la parte de arriba de la fracción) al otro miembro de la ecuación. Nuestra incógnita %1 está en el divisor (la parte de abajo), así que parece tener sentido. Pero no hemos tenido en cuenta que el término que queda sigue siendo un divisor, y que el numerador ahora es 1. El término que queda tiene que seguir escrito debajo de una raya de fracción.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the divisor to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Para evitar errores como este, es mejor pasar el divisor al otro miembro.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, hemos pasado el sumando que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de restarse allí, aparece como divisor.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La operación inversa de la suma es la resta.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, hemos pasado el factor que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de dividir ese miembro entre él, lo hemos restado.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La operación inversa de la multiplicación es la división.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación. Pero, en lugar de sumarlo allí, hemos multiplicado ese miembro por él.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La operación inversa de la resta es la suma.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación. Pero, en lugar de multiplicar por él, lo hemos sumado allí.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La operación inversa de la división es la multiplicación.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la suma, porque el producto tiene prioridad y cuenta como un solo sumando de la suma («exterior»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la resta, porque el producto tiene prioridad y cuenta como un solo término de la resta («exterior»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una división, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la suma, porque la división tiene prioridad y cuenta como un solo sumando de la suma («exterior»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una división, hemos pasado el divisor (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la resta, porque la división tiene prioridad y cuenta como un solo término de la resta («exterior»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una suma, hemos pasado un sumando de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the addition as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la multiplicación, porque contiene la suma como uno de sus factores (entre paréntesis).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una suma, hemos pasado un sumando de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la división, porque contiene la suma solo como una de sus partes (encima o debajo de la raya de fracción).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the subtraction as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Primero hay que resolver la multiplicación, porque contiene la resta como uno de sus factores (entre paréntesis).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
@@ -376,6 +300,78 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;u&gt;Regla: una raíz cuadrada o un cuadrado se aplica a todo el miembro; la raíz de una suma no es la suma de las raíces, y el cuadrado de una suma no es la suma de los cuadrados.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term %2 without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;suma&lt;/b&gt;, el sumando %2 que no contiene nuestra incógnita %1 se ha &lt;b&gt;sumado&lt;/b&gt; al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor %2 without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;multiplicado&lt;/b&gt; por el factor %2 que no contiene nuestra incógnita %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend %2, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;resta&lt;/b&gt;, el término en cuestión (el sustraendo %2, la parte derecha de la resta) se ha &lt;b&gt;restado&lt;/b&gt; en el otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor %2).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, el otro miembro de la ecuación se ha &lt;b&gt;dividido&lt;/b&gt; entre el término en cuestión (el divisor %2).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend %2 (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el minuendo %2 (la parte izquierda de la resta) al otro miembro de la ecuación. Nuestra incógnita %1 está en el sustraendo, así que eso está bien. Pero no hemos tenido en cuenta que el término que queda se restaba, no se sumaba, así que el sustraendo que queda ha perdido su signo menos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator %2 (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el numerador %2 (la parte de arriba de la fracción) al otro miembro de la ecuación. Nuestra incógnita %1 está en el divisor (la parte de abajo), así que parece tener sentido. Pero no hemos tenido en cuenta que el término que queda sigue siendo un divisor, y que el numerador ahora es 1. El término que queda tiene que seguir escrito debajo de una raya de fracción.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand %2 that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, hemos pasado el sumando %2 que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de restarse allí, aparece como divisor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor %2 that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, hemos pasado el factor %2 que no contiene nuestra incógnita %1 al otro miembro de la ecuación. Pero, en lugar de dividir ese miembro entre él, lo hemos restado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, hemos pasado el sustraendo %2 (la parte derecha de la resta) al otro miembro de la ecuación. Pero, en lugar de sumarlo allí, hemos multiplicado ese miembro por él.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, hemos pasado el divisor %2 (la parte de abajo de la fracción) al otro miembro de la ecuación. Pero, en lugar de multiplicar por él, lo hemos sumado allí.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor %2 de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una multiplicación, hemos pasado un factor %2 de la multiplicación al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;suma&lt;/b&gt;, que contiene una división, hemos pasado el divisor %2 (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;resta&lt;/b&gt;, que contiene una división, hemos pasado el divisor %2 (la parte de abajo de la fracción) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una suma, hemos pasado un sumando %2 de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una suma, hemos pasado un sumando %2 de la suma al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicación&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo %2 (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo %2 (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -824,6 +820,33 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Tus puntuaciones se guardan, pero otras ventanas de pelomar en esta carpeta pueden sobrescribir lo guardado: %1 no es un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveStrategy</name>
+    <message>
+        <source>Subtract %1 from both sides.</source>
+        <translation>Resta %1 en los dos miembros.</translation>
+    </message>
+    <message>
+        <source>Add %1 to both sides.</source>
+        <translation>Suma %1 en los dos miembros.</translation>
+    </message>
+    <message>
+        <source>Divide both sides by %1.</source>
+        <translation>Divide los dos miembros entre %1.</translation>
+    </message>
+    <message>
+        <source>Multiply both sides by %1.</source>
+        <translation>Multiplica los dos miembros por %1.</translation>
+    </message>
+    <message>
+        <source>Take the square root of both sides.</source>
+        <translation>Saca la raíz cuadrada de los dos miembros.</translation>
+    </message>
+    <message>
+        <source>Square both sides.</source>
+        <translation>Eleva al cuadrado los dos miembros.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1444,38 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Progress of %1</source>
         <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Más ayuda</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Mostrar el paso</translation>
+    </message>
+    <message>
+        <source>The next line:</source>
+        <translation>La línea siguiente:</translation>
+    </message>
+    <message>
+        <source>You chose:</source>
+        <translation>Has elegido:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Correcto:</translation>
+    </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Tu paso:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Incorrecto:</translation>
     </message>
 </context>
 </TS>

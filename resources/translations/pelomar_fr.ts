@@ -66,10 +66,6 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>Choisis parmi les boutons proposés la (seule) bonne réponse pour cette équation.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;C&apos;est faux.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Pour éliminer le &lt;b&gt;carré&lt;/b&gt;, nous avons &lt;b&gt;élevé au carré&lt;/b&gt; l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
@@ -98,32 +94,16 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>&lt;p&gt;Aucune stratégie de résolution n&apos;a été trouvée pour cette étape.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer l&apos;&lt;b&gt;addition&lt;/b&gt;, nous avons &lt;b&gt;ajouté&lt;/b&gt; le terme qui ne contient pas notre variable %1 à l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;On élimine une addition en &lt;b&gt;soustrayant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc le soustraire au membre «&#xa0;cible&#xa0;», et non l&apos;y ajouter.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous avons &lt;b&gt;multiplié&lt;/b&gt; l&apos;autre membre de l&apos;équation par le facteur qui ne contient pas notre variable %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;On élimine une multiplication en &lt;b&gt;divisant&lt;/b&gt; les deux membres de l&apos;équation par le facteur en question. Ce facteur disparaît alors du membre d&apos;origine. Il faut donc diviser le membre «&#xa0;cible&#xa0;» par ce facteur, et non le multiplier par lui.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;soustraction&lt;/b&gt;, nous avons &lt;b&gt;soustrait&lt;/b&gt; le terme concerné (le terme soustrait, à droite du signe moins) à l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;On élimine une soustraction en &lt;b&gt;ajoutant&lt;/b&gt; le terme en question aux deux membres de l&apos;équation. Ce terme disparaît alors du membre d&apos;origine. Il faut donc l&apos;ajouter au membre «&#xa0;cible&#xa0;», et non l&apos;y soustraire.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;division&lt;/b&gt;, nous avons &lt;b&gt;divisé&lt;/b&gt; l&apos;autre membre de l&apos;équation par le terme concerné (le diviseur).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
@@ -142,96 +122,40 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>&lt;p&gt;On élimine une racine carrée en &lt;b&gt;élevant au carré&lt;/b&gt; les deux membres de l&apos;équation. La racine carrée disparaît alors du membre d&apos;origine, et le membre «&#xa0;cible&#xa0;» est élevé au carré.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le premier terme (à gauche du signe moins) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve dans le terme soustrait&#xa0;: jusque-là, c&apos;est correct. Mais nous avons oublié que le terme restant était soustrait, et non ajouté&#xa0;: il a donc perdu son signe moins.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le numérateur (la partie supérieure de la fraction) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve au dénominateur (la partie inférieure)&#xa0;: cela semble donc logique. Mais nous avons oublié que le terme restant est toujours au dénominateur, avec désormais 1 pour numérateur. Le terme restant doit donc toujours être écrit sous une barre de fraction.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt;, nous avons fait passer le terme qui ne contient pas notre variable %1 dans l&apos;autre membre de l&apos;équation. Mais au lieu d&apos;y être soustrait, il y apparaît comme diviseur.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;opération inverse de l&apos;addition est la soustraction.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt;, nous avons fait passer le facteur qui ne contient pas notre variable %1 dans l&apos;autre membre de l&apos;équation. Mais au lieu de diviser ce membre par ce facteur, nous l&apos;avons soustrait.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;opération inverse de la multiplication est la division.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le terme soustrait (à droite du signe moins) dans l&apos;autre membre de l&apos;équation. Mais au lieu de l&apos;y ajouter, nous avons multiplié ce membre par ce terme.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;opération inverse de la soustraction est l&apos;addition.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le dénominateur (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation. Mais au lieu de multiplier par ce terme, nous l&apos;y avons ajouté.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;opération inverse de la division est la multiplication.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt; qui contient une multiplication, nous avons fait passer un facteur de la multiplication dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car le produit est prioritaire&#xa0;: il forme un seul terme de la somme («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt; qui contient une multiplication, nous avons fait passer un facteur de la multiplication dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car le produit est prioritaire&#xa0;: il forme un seul terme de la différence («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt; qui contient une division, nous avons fait passer le dénominateur (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il faut d&apos;abord éliminer l&apos;addition, car la division est prioritaire&#xa0;: elle forme un seul terme de la somme («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt; qui contient une division, nous avons fait passer le dénominateur (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il faut d&apos;abord éliminer la soustraction, car la division est prioritaire&#xa0;: elle forme un seul terme de la différence («&#xa0;extérieure&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt; qui contient une addition, nous avons fait passer un terme de l&apos;addition dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt; qui contient une addition, nous avons fait passer un terme de l&apos;addition dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il faut d&apos;abord éliminer la division, car l&apos;addition n&apos;en est qu&apos;une partie (au-dessus ou au-dessous de la barre de fraction).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt; qui contient une soustraction, nous avons fait passer le terme soustrait (à droite du signe moins) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt; qui contient une soustraction, nous avons fait passer le terme soustrait (à droite du signe moins) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
@@ -376,6 +300,78 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;u&gt;Règle&#xa0;: une racine carrée ou un carré porte sur tout le membre&#xa0;; la racine d&apos;une somme n&apos;est pas la somme des racines, et le carré d&apos;une somme n&apos;est pas la somme des carrés.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term %2 without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer l&apos;&lt;b&gt;addition&lt;/b&gt;, nous avons &lt;b&gt;ajouté&lt;/b&gt; le terme %2 qui ne contient pas notre variable %1 à l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor %2 without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous avons &lt;b&gt;multiplié&lt;/b&gt; l&apos;autre membre de l&apos;équation par le facteur %2 qui ne contient pas notre variable %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend %2, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;soustraction&lt;/b&gt;, nous avons &lt;b&gt;soustrait&lt;/b&gt; le terme concerné (le terme soustrait %2, à droite du signe moins) à l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor %2).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;division&lt;/b&gt;, nous avons &lt;b&gt;divisé&lt;/b&gt; l&apos;autre membre de l&apos;équation par le terme concerné (le diviseur %2).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend %2 (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le premier terme %2 (à gauche du signe moins) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve dans le terme soustrait&#xa0;: jusque-là, c&apos;est correct. Mais nous avons oublié que le terme restant était soustrait, et non ajouté&#xa0;: il a donc perdu son signe moins.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator %2 (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le numérateur %2 (la partie supérieure de la fraction) dans l&apos;autre membre de l&apos;équation. Notre variable %1 se trouve au dénominateur (la partie inférieure)&#xa0;: cela semble donc logique. Mais nous avons oublié que le terme restant est toujours au dénominateur, avec désormais 1 pour numérateur. Le terme restant doit donc toujours être écrit sous une barre de fraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand %2 that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt;, nous avons fait passer le terme %2 qui ne contient pas notre variable %1 dans l&apos;autre membre de l&apos;équation. Mais au lieu d&apos;y être soustrait, il y apparaît comme diviseur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor %2 that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt;, nous avons fait passer le facteur %2 qui ne contient pas notre variable %1 dans l&apos;autre membre de l&apos;équation. Mais au lieu de diviser ce membre par ce facteur, nous l&apos;avons soustrait.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt;, nous avons fait passer le terme soustrait %2 (à droite du signe moins) dans l&apos;autre membre de l&apos;équation. Mais au lieu de l&apos;y ajouter, nous avons multiplié ce membre par ce terme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt;, nous avons fait passer le dénominateur %2 (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation. Mais au lieu de multiplier par ce terme, nous l&apos;y avons ajouté.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt; qui contient une multiplication, nous avons fait passer un facteur %2 de la multiplication dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt; qui contient une multiplication, nous avons fait passer un facteur %2 de la multiplication dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;addition&lt;/b&gt; qui contient une division, nous avons fait passer le dénominateur %2 (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;soustraction&lt;/b&gt; qui contient une division, nous avons fait passer le dénominateur %2 (la partie inférieure de la fraction) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt; qui contient une addition, nous avons fait passer un terme %2 de l&apos;addition dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt; qui contient une addition, nous avons fait passer un terme %2 de l&apos;addition dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;multiplication&lt;/b&gt; qui contient une soustraction, nous avons fait passer le terme soustrait %2 (à droite du signe moins) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt; qui contient une soustraction, nous avons fait passer le terme soustrait %2 (à droite du signe moins) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -824,6 +820,33 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Tes scores sont enregistrés, mais d’autres fenêtres de pelomar dans ce dossier peuvent les écraser&#xa0;: %1 n’est pas un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveStrategy</name>
+    <message>
+        <source>Subtract %1 from both sides.</source>
+        <translation>Soustrais %1 aux deux membres.</translation>
+    </message>
+    <message>
+        <source>Add %1 to both sides.</source>
+        <translation>Ajoute %1 aux deux membres.</translation>
+    </message>
+    <message>
+        <source>Divide both sides by %1.</source>
+        <translation>Divise les deux membres par %1.</translation>
+    </message>
+    <message>
+        <source>Multiply both sides by %1.</source>
+        <translation>Multiplie les deux membres par %1.</translation>
+    </message>
+    <message>
+        <source>Take the square root of both sides.</source>
+        <translation>Prends la racine carrée des deux membres.</translation>
+    </message>
+    <message>
+        <source>Square both sides.</source>
+        <translation>Élève les deux membres au carré.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1444,38 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Progress of %1</source>
         <translation>Progression de %1</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Plus d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Montrer l&apos;étape</translation>
+    </message>
+    <message>
+        <source>The next line:</source>
+        <translation>La ligne suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>You chose:</source>
+        <translation>Tu as choisi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Correct&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Ton étape&#xa0;:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Par exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Faux&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -66,36 +66,16 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>Scegli tra i pulsanti la (sola) risposta corretta per questa equazione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Questo è sbagliato.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere un&apos;&lt;b&gt;addizione&lt;/b&gt;, l&apos;addendo che non contiene la nostra incognita %1 è stato &lt;b&gt;aggiunto&lt;/b&gt; all&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un&apos;addizione si risolve &lt;b&gt;sottraendo&lt;/b&gt; l&apos;addendo in questione da entrambi i membri dell&apos;equazione. L&apos;addendo scompare così dal membro di partenza. Perciò va sottratto dal membro di «arrivo», non aggiunto.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;moltiplicato&lt;/b&gt; per il fattore che non contiene la nostra incognita %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una moltiplicazione si risolve &lt;b&gt;dividendo&lt;/b&gt; entrambi i membri dell&apos;equazione per il fattore in questione. Il fattore scompare così dal membro di partenza. Perciò il membro di «arrivo» va diviso per esso, non moltiplicato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;sottrazione&lt;/b&gt;, il termine in questione (il sottraendo, la parte destra della sottrazione) è stato &lt;b&gt;sottratto&lt;/b&gt; dall&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una sottrazione si risolve &lt;b&gt;aggiungendo&lt;/b&gt; il termine in questione a entrambi i membri dell&apos;equazione. Il termine scompare così dal membro di partenza. Perciò va aggiunto al membro di «arrivo», non sottratto.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;diviso&lt;/b&gt; per il termine in questione (il divisore).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
@@ -118,112 +98,56 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>&lt;p&gt;Una radice quadrata si risolve &lt;b&gt;elevando al quadrato&lt;/b&gt; entrambi i membri dell&apos;equazione. La radice quadrata scompare così dal membro di partenza, e il membro di «arrivo» viene elevato al quadrato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il minuendo (la parte sinistra della sottrazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel sottraendo, e fin qui va bene. Ma non abbiamo tenuto conto che il termine rimasto veniva sottratto, non aggiunto: così il sottraendo rimasto ha perso il suo segno meno.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the subtrahend to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Per evitare errori come questo, conviene portare il sottraendo nell&apos;altro membro.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il numeratore (la parte superiore della frazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel divisore (la parte inferiore), quindi sembra sensato. Ma non abbiamo tenuto conto che il termine rimasto è ancora un divisore, con numeratore ora uguale a 1. Il termine rimasto va quindi scritto ancora sotto una linea di frazione.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In order to avoid mistakes like this one, you should prefer moving the divisor to the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Per evitare errori come questo, conviene portare il divisore nell&apos;altro membro.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, abbiamo portato l&apos;addendo che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di esservi sottratto, vi compare come divisore.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;operazione inversa dell&apos;addizione è la sottrazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, abbiamo portato il fattore che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di dividere quel membro per esso, lo abbiamo sottratto.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;operazione inversa della moltiplicazione è la divisione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione. Ma invece di aggiungerlo, abbiamo moltiplicato quel membro per esso.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;operazione inversa della sottrazione è l&apos;addizione.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione. Ma invece di moltiplicare per esso, lo abbiamo aggiunto.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;operazione inversa della divisione è la moltiplicazione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima l&apos;addizione, perché il prodotto ha la precedenza e va considerato come un solo addendo della somma («esterna»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima la sottrazione, perché il prodotto ha la precedenza e va considerato come un solo termine della sottrazione («esterna»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima l&apos;addizione, perché la divisione ha la precedenza e va considerata come un solo addendo della somma («esterna»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima la sottrazione, perché la divisione ha la precedenza e va considerata come un solo termine della sottrazione («esterna»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the addition as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima la moltiplicazione, perché contiene l&apos;addizione come uno dei suoi fattori (tra parentesi).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima la divisione, perché contiene l&apos;addizione solo come una delle sue parti (sopra o sotto la linea di frazione).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the multiplication first, because it contains the subtraction as one factor (in brackets).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bisogna risolvere prima la moltiplicazione, perché contiene la sottrazione come uno dei suoi fattori (tra parentesi).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
@@ -376,6 +300,78 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;u&gt;Regola: una radice quadrata o un quadrato si applica a tutto il membro; la radice di una somma non è la somma delle radici, e il quadrato di una somma non è la somma dei quadrati.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term %2 without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un&apos;&lt;b&gt;addizione&lt;/b&gt;, l&apos;addendo %2 che non contiene la nostra incognita %1 è stato &lt;b&gt;aggiunto&lt;/b&gt; all&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor %2 without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;moltiplicato&lt;/b&gt; per il fattore %2 che non contiene la nostra incognita %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend %2, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;sottrazione&lt;/b&gt;, il termine in questione (il sottraendo %2, la parte destra della sottrazione) è stato &lt;b&gt;sottratto&lt;/b&gt; dall&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor %2).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;diviso&lt;/b&gt; per il termine in questione (il divisore %2).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend %2 (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il minuendo %2 (la parte sinistra della sottrazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel sottraendo, e fin qui va bene. Ma non abbiamo tenuto conto che il termine rimasto veniva sottratto, non aggiunto: così il sottraendo rimasto ha perso il suo segno meno.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator %2 (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il numeratore %2 (la parte superiore della frazione) nell&apos;altro membro dell&apos;equazione. La nostra incognita %1 si trova nel divisore (la parte inferiore), quindi sembra sensato. Ma non abbiamo tenuto conto che il termine rimasto è ancora un divisore, con numeratore ora uguale a 1. Il termine rimasto va quindi scritto ancora sotto una linea di frazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand %2 that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, abbiamo portato l&apos;addendo %2 che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di esservi sottratto, vi compare come divisore.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor %2 that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, abbiamo portato il fattore %2 che non contiene la nostra incognita %1 nell&apos;altro membro dell&apos;equazione. Ma invece di dividere quel membro per esso, lo abbiamo sottratto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, abbiamo portato il sottraendo %2 (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione. Ma invece di aggiungerlo, abbiamo moltiplicato quel membro per esso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, abbiamo portato il divisore %2 (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione. Ma invece di moltiplicare per esso, lo abbiamo aggiunto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore %2 della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una moltiplicazione, abbiamo portato un fattore %2 della moltiplicazione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;addizione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore %2 (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;sottrazione&lt;/b&gt;, che contiene una divisione, abbiamo portato il divisore %2 (la parte inferiore della frazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo %2 dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene un&apos;addizione, abbiamo portato un addendo %2 dell&apos;addizione nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;moltiplicazione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo %2 (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo %2 (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -824,6 +820,33 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>I tuoi punteggi vengono salvati, ma altre finestre di pelomar in questa cartella possono sovrascriverli: %1 non è un file.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveStrategy</name>
+    <message>
+        <source>Subtract %1 from both sides.</source>
+        <translation>Sottrai %1 da entrambi i membri.</translation>
+    </message>
+    <message>
+        <source>Add %1 to both sides.</source>
+        <translation>Aggiungi %1 a entrambi i membri.</translation>
+    </message>
+    <message>
+        <source>Divide both sides by %1.</source>
+        <translation>Dividi entrambi i membri per %1.</translation>
+    </message>
+    <message>
+        <source>Multiply both sides by %1.</source>
+        <translation>Moltiplica entrambi i membri per %1.</translation>
+    </message>
+    <message>
+        <source>Take the square root of both sides.</source>
+        <translation>Estrai la radice quadrata di entrambi i membri.</translation>
+    </message>
+    <message>
+        <source>Square both sides.</source>
+        <translation>Eleva al quadrato entrambi i membri.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1444,38 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Progress of %1</source>
         <translation>Progressi di %1</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Più aiuto</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Mostra il passaggio</translation>
+    </message>
+    <message>
+        <source>The next line:</source>
+        <translation>La riga successiva:</translation>
+    </message>
+    <message>
+        <source>You chose:</source>
+        <translation>Hai scelto:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Corretto:</translation>
+    </message>
+    <message>
+        <source>Your step:</source>
+        <translation>Il tuo passaggio:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Per esempio:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Sbagliato:</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,6 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>Escolhe, entre os botões disponíveis, a (única) resposta correta para esta equação.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;That&apos;s wrong.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Isso está errado.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;squared&lt;/b&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;elevado ao quadrado&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
@@ -98,32 +94,16 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>&lt;p&gt;Não foi encontrada nenhuma estratégia de resolução para este passo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;adição&lt;/b&gt;, a parcela que não contém a nossa variável %1 foi &lt;b&gt;adicionada&lt;/b&gt; ao outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition can be solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides of the equals sign. The term then disappears from the original side. So it has to be subtracted from the &apos;target&apos; side, not added to it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Uma adição resolve-se &lt;b&gt;subtraindo&lt;/b&gt; a parcela em questão a ambos os membros da equação. Essa parcela desaparece então do membro original. Por isso, no membro de «destino» ela tem de ser subtraída e não adicionada.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor without our variable %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;multiplicado&lt;/b&gt; pelo fator que não contém a nossa variável %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A multiplication can be solved by &lt;b&gt;dividing&lt;/b&gt; both sides of the equals sign by the factor in question. The factor then disappears from the original side. So the &apos;target&apos; side has to be divided by it, not multiplied by it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Uma multiplicação resolve-se &lt;b&gt;dividindo&lt;/b&gt; ambos os membros da equação pelo fator em questão. Esse fator desaparece então do membro original. Por isso, o membro de «destino» tem de ser dividido por ele e não multiplicado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;subtração&lt;/b&gt;, o termo em questão (o subtrativo, a parte direita da subtração) foi &lt;b&gt;subtraído&lt;/b&gt; ao outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A subtraction can be solved by &lt;b&gt;adding&lt;/b&gt; the term in question to both sides of the equals sign. The term then disappears from the original side. So it has to be added to the &apos;target&apos; side, not subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Uma subtração resolve-se &lt;b&gt;adicionando&lt;/b&gt; o termo em questão a ambos os membros da equação. Esse termo desaparece então do membro original. Por isso, tem de ser adicionado ao membro de «destino» e não subtraído.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;divisão&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;dividido&lt;/b&gt; pelo termo em questão (o divisor).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A division can be solved by &lt;b&gt;multiplying&lt;/b&gt; both sides of the equals sign by the divisor (the lower part of the fraction). The divisor then disappears from the original side. So the &apos;target&apos; side has to be multiplied by it.&lt;/p&gt;</source>
@@ -142,96 +122,40 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>&lt;p&gt;Uma raiz quadrada resolve-se &lt;b&gt;elevando ao quadrado&lt;/b&gt; ambos os membros da equação. A raiz quadrada desaparece então do membro original, e o membro de «destino» fica elevado ao quadrado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, passámos o aditivo (a parte esquerda da subtração) para o outro membro da equação. A nossa variável %1 está no subtrativo, e isso está certo. Mas ignorámos que o termo restante era subtraído e não adicionado; por isso, o subtrativo restante perdeu o seu sinal de menos.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, passámos o numerador (a parte de cima da fração) para o outro membro da equação. A nossa variável %1 está no denominador (a parte de baixo), por isso isto parece fazer sentido. Mas ignorámos que o termo restante continua a ser um divisor, sendo agora o numerador igual a 1. O termo restante tem de continuar escrito por baixo de um traço de fração.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, passámos a parcela que não contém a nossa variável %1 para o outro membro da equação. Mas, em vez de ser subtraída, ela aparece aí como divisor.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of addition is subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A operação inversa da adição é a subtração.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, passámos o fator que não contém a nossa variável %1 para o outro membro da equação. Mas, em vez de dividirmos esse membro por ele, subtraímo-lo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of multiplication is division.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A operação inversa da multiplicação é a divisão.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, passámos o subtrativo (a parte direita da subtração) para o outro membro da equação. Mas, em vez de o adicionarmos aí, multiplicámos esse membro por ele.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The inverse operation of subtraction is addition.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A operação inversa da subtração é a adição.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, passámos o divisor (a parte de baixo da fração) para o outro membro da equação. Mas, em vez de multiplicarmos por ele, adicionámo-lo aí.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The inverse operation of division is multiplication.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A operação inversa da divisão é a multiplicação.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, que contém uma multiplicação, passámos um fator da multiplicação para o outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the product binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Temos de resolver primeiro a adição, porque o produto tem prioridade e tem de ser visto como uma única parcela da soma («exterior»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor of the multiplication to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, que contém uma multiplicação, passámos um fator da multiplicação para o outro membro da equação.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the product binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Temos de resolver primeiro a subtração, porque o produto tem prioridade e tem de ser visto como um único termo da subtração («exterior»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, que contém uma divisão, passámos o divisor (a parte de baixo da fração) para o outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the addition first, because the division binds more strongly and has to be seen as one summand of the (&apos;outer&apos;) sum.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Temos de resolver primeiro a adição, porque a divisão tem prioridade e tem de ser vista como uma única parcela da soma («exterior»).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, que contém uma divisão, passámos o divisor (a parte de baixo da fração) para o outro membro da equação.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the subtraction first, because the division binds more strongly and has to be seen as one part of the (&apos;outer&apos;) subtraction.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Temos de resolver primeiro a subtração, porque a divisão tem prioridade e tem de ser vista como um único termo da subtração («exterior»).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, que contém uma adição, passámos uma parcela da adição para o outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand of the addition to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, que contém uma adição, passámos uma parcela da adição para o outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the addition as just one part (above or below the fraction bar).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Temos de resolver primeiro a divisão, porque ela contém a adição apenas como uma das suas partes (acima ou abaixo do traço de fração).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, que contém uma subtração, passámos o subtrativo (a parte direita da subtração) para o outro membro da equação.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, que contém uma subtração, passámos o subtrativo (a parte direita da subtração) para o outro membro da equação.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;We have to solve the division first, because it contains the subtraction as just one part (above or below the fraction bar).&lt;/p&gt;</source>
@@ -376,6 +300,78 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>&lt;p&gt;&lt;u&gt;As a rule, a square root or a square applies to the whole side: the root of a sum is not the sum of the roots, and the square of a sum is not the sum of the squares.&lt;/u&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;u&gt;Regra geral: uma raiz quadrada ou um quadrado aplica-se a todo o membro; a raiz de uma soma não é a soma das raízes, e o quadrado de uma soma não é a soma dos quadrados.&lt;/u&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the term %2 without our variable %1 has been &lt;b&gt;added&lt;/b&gt; to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;adição&lt;/b&gt;, a parcela %2 que não contém a nossa variável %1 foi &lt;b&gt;adicionada&lt;/b&gt; ao outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the other side of the equation has been &lt;b&gt;multiplied&lt;/b&gt; by the factor %2 without our variable %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;multiplicado&lt;/b&gt; pelo fator %2 que não contém a nossa variável %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;subtraction&lt;/b&gt;, the relevant term (the subtrahend %2, the right part of the subtraction) has been &lt;b&gt;subtracted&lt;/b&gt; from the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;subtração&lt;/b&gt;, o termo em questão (o subtrativo %2, a parte direita da subtração) foi &lt;b&gt;subtraído&lt;/b&gt; ao outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the other side of the equation has been &lt;b&gt;divided&lt;/b&gt; by the relevant term (the divisor %2).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;divisão&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;dividido&lt;/b&gt; pelo termo em questão (o divisor %2).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the minuend %2 (the left part of the subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so that&apos;s OK. But we have ignored the fact that the remaining term was subtracted, not added, so the remaining subtrahend has lost its minus sign.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, passámos o aditivo %2 (a parte esquerda da subtração) para o outro membro da equação. A nossa variável %1 está no subtrativo, e isso está certo. Mas ignorámos que o termo restante era subtraído e não adicionado; por isso, o subtrativo restante perdeu o seu sinal de menos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the numerator %2 (the upper part of the fraction) to the other side of the equation. Our variable %1 is in the divisor (the lower part), so that seems to make sense. But we have ignored the fact that the remaining term is still a divisor, with the numerator now being &apos;1&apos;. The remaining term still has to be written below a fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, passámos o numerador %2 (a parte de cima da fração) para o outro membro da equação. A nossa variável %1 está no denominador (a parte de baixo), por isso isto parece fazer sentido. Mas ignorámos que o termo restante continua a ser um divisor, sendo agora o numerador igual a 1. O termo restante tem de continuar escrito por baixo de um traço de fração.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt;, we have moved the summand %2 that does not contain our variable %1 to the other side of the equation. But instead of being subtracted there, it appears as a divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, passámos a parcela %2 que não contém a nossa variável %1 para o outro membro da equação. Mas, em vez de ser subtraída, ela aparece aí como divisor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt;, we have moved the factor %2 that does not contain our variable %1 to the other side of the equation. But instead of dividing that side by it, we have subtracted it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, passámos o fator %2 que não contém a nossa variável %1 para o outro membro da equação. Mas, em vez de dividirmos esse membro por ele, subtraímo-lo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt;, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation. But instead of adding it there, we have multiplied that side by it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, passámos o subtrativo %2 (a parte direita da subtração) para o outro membro da equação. Mas, em vez de o adicionarmos aí, multiplicámos esse membro por ele.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt;, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation. But instead of multiplying by it, we have added it there.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, passámos o divisor %2 (a parte de baixo da fração) para o outro membro da equação. Mas, em vez de multiplicarmos por ele, adicionámo-lo aí.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, que contém uma multiplicação, passámos um fator %2 da multiplicação para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a multiplication, we have moved one factor %2 of the multiplication to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, que contém uma multiplicação, passámos um fator %2 da multiplicação para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;addition&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;adição&lt;/b&gt;, que contém uma divisão, passámos o divisor %2 (a parte de baixo da fração) para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;subtraction&lt;/b&gt; that contains a division, we have moved the divisor %2 (the lower part of the fraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;subtração&lt;/b&gt;, que contém uma divisão, passámos o divisor %2 (a parte de baixo da fração) para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, que contém uma adição, passámos uma parcela %2 da adição para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains an addition, we have moved one summand %2 of the addition to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, que contém uma adição, passámos uma parcela %2 da adição para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;multiplication&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;multiplicação&lt;/b&gt;, que contém uma subtração, passámos o subtrativo %2 (a parte direita da subtração) para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, que contém uma subtração, passámos o subtrativo %2 (a parte direita da subtração) para o outro membro da equação.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -824,6 +820,33 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>As tuas pontuações são guardadas, mas outras janelas do pelomar nesta pasta podem substituí-las: %1 não é um ficheiro.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveStrategy</name>
+    <message>
+        <source>Subtract %1 from both sides.</source>
+        <translation>Subtrai %1 a ambos os membros.</translation>
+    </message>
+    <message>
+        <source>Add %1 to both sides.</source>
+        <translation>Adiciona %1 a ambos os membros.</translation>
+    </message>
+    <message>
+        <source>Divide both sides by %1.</source>
+        <translation>Divide ambos os membros por %1.</translation>
+    </message>
+    <message>
+        <source>Multiply both sides by %1.</source>
+        <translation>Multiplica ambos os membros por %1.</translation>
+    </message>
+    <message>
+        <source>Take the square root of both sides.</source>
+        <translation>Extrai a raiz quadrada de ambos os membros.</translation>
+    </message>
+    <message>
+        <source>Square both sides.</source>
+        <translation>Eleva ambos os membros ao quadrado.</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1444,38 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Progress of %1</source>
         <translation>Progresso de %1</translation>
+    </message>
+    <message>
+        <source>More help</source>
+        <translation>Mais ajuda</translation>
+    </message>
+    <message>
+        <source>Show the step</source>
+        <translation>Mostrar o passo</translation>
+    </message>
+    <message>
+        <source>The next line:</source>
+        <translation>A linha seguinte:</translation>
+    </message>
+    <message>
+        <source>You chose:</source>
+        <translation>Escolheste:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Correto:</translation>
+    </message>
+    <message>
+        <source>Your step:</source>
+        <translation>O teu passo:</translation>
+    </message>
+    <message>
+        <source>For example:</source>
+        <translation>Por exemplo:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Errado:</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,6 @@ const char introStart[] =
 const char introChoose[] = QT_TRANSLATE_NOOP(
     "EquationInfo",
     "Choose the (only) correct answer for the given equation from the available buttons.</p>");
-const char thatsWrong[] = QT_TRANSLATE_NOOP("EquationInfo", "<p>That's wrong.</p>");
 
 // The two paragraphs of a kind's explanation; its rule and whether the first one names the
 // variable are in its row of MistakeTable.
@@ -36,8 +35,8 @@ struct Explanation {
 constexpr Explanation explanations[] = {
     {MistakeType::ADD_INVERSE,
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving an <b>addition</b>, the term without our variable %1 has "
-                       "been <b>added</b> to the other side of the equation.</p>"),
+                       "<p>When solving an <b>addition</b>, the term %2 without our variable %1 "
+                       "has been <b>added</b> to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>An addition can be solved by <b>subtracting</b> the term in question from both sides "
@@ -46,7 +45,7 @@ constexpr Explanation explanations[] = {
     {MistakeType::MUL_INVERSE,
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving a <b>multiplication</b>, the other side of the equation "
-                       "has been <b>multiplied</b> by the factor without our variable %1.</p>"),
+                       "has been <b>multiplied</b> by the factor %2 without our variable %1.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A multiplication can be solved by <b>dividing</b> both sides of the equals sign by "
@@ -55,8 +54,9 @@ constexpr Explanation explanations[] = {
     {MistakeType::SUB_INVERSE,
      QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>When solving a <b>subtraction</b>, the relevant term (the subtrahend, the right part "
-         "of the subtraction) has been <b>subtracted</b> from the other side of the equation.</p>"),
+         "<p>When solving a <b>subtraction</b>, the relevant term (the subtrahend %2, the right "
+         "part of the subtraction) has been <b>subtracted</b> from the other side of the "
+         "equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A subtraction can be solved by <b>adding</b> the term in question to both sides of "
@@ -65,7 +65,7 @@ constexpr Explanation explanations[] = {
     {MistakeType::DIV_INVERSE,
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving a <b>division</b>, the other side of the equation has been "
-                       "<b>divided</b> by the relevant term (the divisor).</p>"),
+                       "<b>divided</b> by the relevant term (the divisor %2).</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>A division can be solved by <b>multiplying</b> both sides of the equals sign by the "
@@ -88,8 +88,9 @@ constexpr Explanation explanations[] = {
     {MistakeType::SUB_INVERSE_THE_REMAINING,
      QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>To solve this <b>subtraction</b>, we have moved the minuend (the left part of the "
-         "subtraction) to the other side of the equation. Our variable %1 is in the subtrahend, so "
+         "<p>To solve this <b>subtraction</b>, we have moved the minuend %2 (the left part of "
+         "the subtraction) to the other side of the equation. Our variable %1 is in the "
+         "subtrahend, so "
          "that's OK. But we have ignored the fact that the remaining term was subtracted, not "
          "added, so the remaining subtrahend has lost its minus sign.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
@@ -97,35 +98,37 @@ constexpr Explanation explanations[] = {
     {MistakeType::DIV_INVERSE_THE_REMAINING,
      QT_TRANSLATE_NOOP(
          "EquationInfo",
-         "<p>To solve this <b>division</b>, we have moved the numerator (the upper part of the "
-         "fraction) to the other side of the equation. Our variable %1 is in the divisor (the "
+         "<p>To solve this <b>division</b>, we have moved the numerator %2 (the upper part of "
+         "the fraction) to the other side of the equation. Our variable %1 is in the divisor (the "
          "lower part), so that seems to make sense. But we have ignored the fact that the "
          "remaining term is still a divisor, with the numerator now being '1'. The remaining term "
          "still has to be written below a fraction bar.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>In order to avoid mistakes like this one, you should "
                                        "prefer moving the divisor to the other side.</p>")},
     {MistakeType::ADD_CROSSCHANGE_OPERATOR,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>addition</b>, we have moved the summand that does not "
-                       "contain our variable %1 to the other side of the equation. But instead of "
-                       "being subtracted there, it appears as a divisor.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>To solve this <b>addition</b>, we have moved the summand %2 that does "
+         "not contain our variable %1 to the other side of the equation. But instead of "
+         "being subtracted there, it appears as a divisor.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of addition is subtraction.</p>")},
     {MistakeType::MUL_CROSSCHANGE_OPERATOR,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>multiplication</b>, we have moved the factor that does "
-                       "not contain our variable %1 to the other side of the equation. But instead "
-                       "of dividing that side by it, we have subtracted it.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>To solve this <b>multiplication</b>, we have moved the factor %2 that "
+         "does not contain our variable %1 to the other side of the equation. But instead "
+         "of dividing that side by it, we have subtracted it.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>The inverse operation of multiplication is division.</p>")},
     {MistakeType::SUB_CROSSCHANGE_OPERATOR,
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>subtraction</b>, we have moved the subtrahend (the "
+                       "<p>To solve this <b>subtraction</b>, we have moved the subtrahend %2 (the "
                        "right part of the subtraction) to the other side of the equation. But "
                        "instead of adding it there, we have multiplied that side by it.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>The inverse operation of subtraction is addition.</p>")},
     {MistakeType::DIV_CROSSCHANGE_OPERATOR,
      QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>division</b>, we have moved the divisor (the lower "
+                       "<p>To solve this <b>division</b>, we have moved the divisor %2 (the lower "
                        "part of the fraction) to the other side of the equation. But instead of "
                        "multiplying by it, we have added it there.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
@@ -134,7 +137,7 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a multiplication, we have moved one "
-         "factor of the multiplication to the other side of the equation.</p>"),
+         "factor %2 of the multiplication to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the addition first, because the product binds more "
                        "strongly and has to be seen as one summand of the ('outer') sum.</p>")},
@@ -142,7 +145,7 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a multiplication, we have moved one "
-         "factor of the multiplication to the other side of the equation.</p>"),
+         "factor %2 of the multiplication to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>We have to solve the subtraction first, because the product binds more "
@@ -151,7 +154,7 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>addition</b> that contains a division, we have moved the divisor "
-         "(the lower part of the fraction) to the other side of the equation.</p>"),
+         "%2 (the lower part of the fraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the addition first, because the division binds more "
                        "strongly and has to be seen as one summand of the ('outer') sum.</p>")},
@@ -159,21 +162,22 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>subtraction</b> that contains a division, we have moved the divisor "
-         "(the lower part of the fraction) to the other side of the equation.</p>"),
+         "%2 (the lower part of the fraction) to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>We have to solve the subtraction first, because the division binds more "
          "strongly and has to be seen as one part of the ('outer') subtraction.</p>")},
     {MistakeType::ADD_IN_MUL_DISTRIBUTIVE_LAW,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>To solve this <b>multiplication</b> that contains an addition, we have "
-                       "moved one summand of the addition to the other side of the equation.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>To solve this <b>multiplication</b> that contains an addition, we have "
+         "moved one summand %2 of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo", "<p>We have to solve the multiplication first, because it "
                                        "contains the addition as one factor (in brackets).</p>")},
     {MistakeType::ADD_IN_DIV_DISTRIBUTIVE_LAW,
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>To solve this <b>division</b> that contains an addition, we have moved "
-                       "one summand of the addition to the other side of the equation.</p>"),
+                       "one summand %2 of the addition to the other side of the equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the addition "
                        "as just one part (above or below the fraction bar).</p>")},
@@ -181,7 +185,8 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>multiplication</b> that contains a subtraction, we have moved the "
-         "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
+         "subtrahend %2 (the right part of the subtraction) to the other side of the "
+         "equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the multiplication first, because it "
                        "contains the subtraction as one factor (in brackets).</p>")},
@@ -189,7 +194,8 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP(
          "EquationInfo",
          "<p>To solve this <b>division</b> that contains a subtraction, we have moved the "
-         "subtrahend (the right part of the subtraction) to the other side of the equation.</p>"),
+         "subtrahend %2 (the right part of the subtraction) to the other side of the "
+         "equation.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>We have to solve the division first, because it contains the "
                        "subtraction as just one part (above or below the fraction bar).</p>")},
@@ -361,9 +367,18 @@ QString variableName(const QSharedPointer<SolveStrategy> &strategy) {
     return strategy->variable()->name();
 }
 
+// The term a paragraph names ("the subtrahend") is followed by the part itself at "%2";
+// without a part the placeholder goes with the blank before it.
+QString withPart(QString text, const QString &partHtml) {
+    if (partHtml.isEmpty())
+        return text.remove(QStringLiteral(" %2")).remove(QStringLiteral("%2"));
+    return text.replace(QStringLiteral("%2"), partHtml);
+}
+
 } // namespace
 
-QString EquationInfo::mistakeText(MistakeType type, const QString &variableName) {
+QString EquationInfo::mistakeText(MistakeType type, const QString &variableName,
+                                  const QString &partHtml) {
     const QString highlighted =
         QLatin1String(highlightOpen) + variableName + QLatin1String(highlightClose);
 
@@ -376,9 +391,11 @@ QString EquationInfo::mistakeText(MistakeType type, const QString &variableName)
     QString first = tr(texts.first);
     if (row.explanationNamesVariable)
         first = first.arg(highlighted);
+    first = withPart(first, partHtml);
 
-    return first + QLatin1String(separator) + tr(thatsWrong) + QLatin1String(separator) +
-           tr(texts.second) + QLatin1String(separator) + tr(ruleTexts[static_cast<int>(row.rule)]);
+    // No "that's wrong" first: the mark on the answer button has said so already.
+    return first + QLatin1String(separator) + tr(texts.second) + QLatin1String(separator) +
+           tr(ruleTexts[static_cast<int>(row.rule)]);
 }
 
 QString EquationInfo::solveStrategyIntro(QSharedPointer<SolveStrategy> strategy) {

@@ -13,7 +13,10 @@
 class EquationInfo : public QObject {
     Q_OBJECT
 public:
-    static QString mistakeText(MistakeType type, const QString &variableName);
+    // `partHtml` is the part that moved, as the explanation shows it after the term that
+    // names it ("the subtrahend d"); left out when empty.
+    static QString mistakeText(MistakeType type, const QString &variableName,
+                               const QString &partHtml = QString());
     static QString solveStrategyText(QSharedPointer<SolveStrategy> strategy);
     static QString solveStrategyIntro(QSharedPointer<SolveStrategy> strategy);
 

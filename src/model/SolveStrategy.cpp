@@ -32,6 +32,26 @@ void SolveStrategy::setSolveTypeFromOperator(OperatorType type) {
     // An unknown operator leaves the type as it was.
 }
 
+QString SolveStrategy::actionSentence(const QString &partHtml) const {
+    switch (m_solveType) {
+    case SolveType::UNDEFINED:
+        return QString();
+    case SolveType::ADD:
+        return tr("Subtract %1 from both sides.").arg(partHtml);
+    case SolveType::SUB:
+        return tr("Add %1 to both sides.").arg(partHtml);
+    case SolveType::MUL:
+        return tr("Divide both sides by %1.").arg(partHtml);
+    case SolveType::DIV:
+        return tr("Multiply both sides by %1.").arg(partHtml);
+    case SolveType::SQU:
+        return tr("Take the square root of both sides.");
+    case SolveType::SQT:
+        return tr("Square both sides.");
+    }
+    return QString();
+}
+
 void SolveStrategy::registerMetaType() {
     // Registering a QSharedPointer to a QObject subclass also registers its conversion
     // to QObject*, which lets QML receive the strategy as an object value.

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
 
 // The next correct step: which operation encloses the variable and so which
 // inverse the learner applies next.
@@ -32,6 +33,11 @@ public:
     void setSolveTypeFromOperator(OperatorType type);
     QSharedPointer<Variable> variable() const { return m_variable; }
     void setVariable(QSharedPointer<Variable> variable) { m_variable = std::move(variable); }
+
+    // What to do for this step, in one sentence of the installed language that names the part
+    // to move ("Subtract <b>d</b> from both sides."); `partHtml` is put in as it is. Empty
+    // when the type is UNDEFINED.
+    QString actionSentence(const QString &partHtml) const;
 
     // Registers "QSharedPointer<SolveStrategy>" with its conversion to QObject*.
     static void registerMetaType();

@@ -2,6 +2,7 @@
 #include "play/Controller.h"
 
 #include "explain/EquationInfo.h"
+#include "explain/MovedPart.h"
 #include "explain/WrongCandidates.h"
 #include "model/EquationText.h"
 #include "model/LineJudge.h"
@@ -135,6 +136,7 @@ void Controller::prepareChoices() {
     stepAnswered = false;
     hintOpenedOnStep = false;
     startWrittenStep();
+    hintLevelOnStep = 0;
 }
 
 QList<QSharedPointer<Equation>>
@@ -186,7 +188,7 @@ void Controller::recordAnswer(int number) {
     answer.firstAnswer = !stepAnswered;
     answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
     answer.hintOpened = hintOpenedOnStep;
-    answer.hintLevel = hintOpenedOnStep ? 1 : 0;
+    answer.hintLevel = hintOpenedOnStep ? qMax(1, hintLevelOnStep) : 0;
     stepAnswered = true;
     // A history that cannot be written says so in the window; play goes on regardless.
     history.record(answer);
@@ -255,7 +257,8 @@ void Controller::resetScore() {
 QString Controller::mistakeInfoContent(int buttonNumber) {
     const MistakeType type =
         buttonNumber == kWrittenLine ? m_written.mistake() : m_choiceModel.mistake(buttonNumber);
-    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString());
+    return EquationInfo::mistakeText(type, unknownVariable ? unknownVariable->name() : QString(),
+                                     MovedPart::html(movedPartOf(buttonNumber)));
 }
 
 QString Controller::solveStrategyInfoContent() {

@@ -19,6 +19,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 #include <QVector>
 
 // The one object through which the user interface drives the trainer: the current task, the
@@ -98,6 +99,23 @@ public:
     Q_INVOKABLE QString mistakeInfoContent(int buttonNumber);
     Q_INVOKABLE QString solveStrategyInfoContent();
 
+    // The help on the current step comes in levels: 1 the hint text (solveStrategyInfoContent),
+    // 2 what to do in one sentence with the part to move, 3 the correct next line itself. The
+    // highest level opened goes into the history with the step's answers.
+    static constexpr int kShownStepLevel = 3;
+    Q_INVOKABLE QString hintSentence();
+    // Shows the correct next line, which answers the step with help: it counts as tried, not
+    // as right, is recorded with hint level 3 (not right at the first try on the Progress
+    // page, but among the steps answered after opening the hint), and the next step follows
+    // as after a right answer. The lines as mistakeLines gives them, without "chosen"; empty
+    // while no step is open.
+    Q_INVOKABLE QVariantMap showStep();
+    // What the explanation of the wrong answer on that button draws: {step, chosen, correct,
+    // variable, stepPart, chosenPart, correctPart, colour}, the equations and the variable as
+    // the formula item takes them, each part the node of its line that moved (or empty), and
+    // the mark's colour. Empty for a button without a wrong candidate.
+    Q_INVOKABLE QVariantMap mistakeLines(int buttonNumber) const;
+
     // The score file and why its last save failed, for the window's notice.
     ScoreStore *scoreStore() { return &scores; }
     // Every answer, beside the score file.
@@ -112,6 +130,10 @@ private:
     void countAnswer(QHash<int, int> &counters);
     void recordAnswer(int number);
     void prepareChoices();
+    // The part of the step that the candidate on that button moved, as it stood in the step.
+    QSharedPointer<Expression> movedPartOf(int button) const;
+    QVariantMap helpLines(const QSharedPointer<Equation> &line, const QString &lineKey,
+                          const QString &partKey) const;
     QList<QSharedPointer<Equation>> buildWrongCandidates(const QSharedPointer<Equation> &equation,
                                                          int maximum);
     void loadAnswerWay();
@@ -151,4 +173,5 @@ private:
     bool m_writing = false;
     WrittenAnswer m_written;
     QSharedPointer<Equation> writtenStep;
+    int hintLevelOnStep = 0;
 };

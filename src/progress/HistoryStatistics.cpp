@@ -20,6 +20,31 @@ QString timeText(const QDateTime &time) {
 QString localMidnight(const QDate &day) {
     return timeText(day.startOfDay(Qt::LocalTime));
 }
+// A step the learner had shown (hint level 3) is answered with help, not right at the first
+// try. Such steps are few: one pass over answers_with_hint finds them (the plus signs keep the
+// other indexes out), and each is taken off the count of its day, told as the query above
+// tells the days, so that query still reads its index alone.
+void subtractShownSteps(const QSqlDatabase &db, const QDate &today, int days,
+                        QVector<HistoryStatistics::DailyShare> &shares) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT answered_at, difficulty FROM answers"
+                                 " WHERE hint_opened = 1 AND mistake = 0 AND +first_answer = 1"
+                                 " AND hint_level >= 3 AND +answered_at >= ?"));
+    query.addBindValue(localMidnight(today.addDays(1 - days)));
+    if (!query.exec())
+        return;
+    while (query.next()) {
+        const QString at = query.value(0).toString();
+        const int difficulty = query.value(1).toInt();
+        for (HistoryStatistics::DailyShare &share : shares) {
+            if (share.difficulty == difficulty && at >= localMidnight(share.day) &&
+                at < localMidnight(share.day.addDays(1)) && share.rightFirstTime > 0) {
+                share.rightFirstTime -= 1;
+                break;
+            }
+        }
+    }
+}
 } // namespace
 
 QVector<HistoryStatistics::OperationMastery> HistoryStatistics::mastery(const QSqlDatabase &db,
@@ -29,9 +54,11 @@ QVector<HistoryStatistics::OperationMastery> HistoryStatistics::mastery(const QS
     QSqlQuery query(db);
     // The unary plus keeps SQLite from choosing answers_by_step for first_answer, which would
     // read every step of the history: answers_by_type gives the newest steps of the type.
-    query.prepare(QStringLiteral(
-        "SELECT count(*), coalesce(sum(mistake = 0), 0) FROM (SELECT mistake FROM answers"
-        " WHERE solve_type = ? AND +first_answer = 1 ORDER BY id DESC LIMIT ?)"));
+    // A step the learner had shown (hint level 3) is no right answer at the first try.
+    query.prepare(
+        QStringLiteral("SELECT count(*), coalesce(sum(mistake = 0 AND hint_level < 3), 0)"
+                       " FROM (SELECT mistake, hint_level FROM answers"
+                       " WHERE solve_type = ? AND +first_answer = 1 ORDER BY id DESC LIMIT ?)"));
     for (const Type type : {Type::ADD, Type::SUB, Type::MUL, Type::DIV, Type::SQU, Type::SQT}) {
         OperationMastery entry{type, 0, 0, false};
         query.addBindValue(static_cast<int>(type));
@@ -112,6 +139,7 @@ HistoryStatistics::dailyShares(const QSqlDatabase &db, const QDateTime &now, int
                            query.value(1).toInt(), query.value(2).toInt(), query.value(3).toInt()});
         }
     }
+    subtractShownSteps(db, today, days, result);
     return result;
 }
 
@@ -119,7 +147,10 @@ HistoryStatistics::Totals HistoryStatistics::totals(const QSqlDatabase &db) {
     Totals result{0, 0, 0, 0};
     QSqlQuery query(db);
     if (query.exec(QStringLiteral(
-            "SELECT (SELECT count(*) FROM answers), count(*), coalesce(sum(mistake = 0), 0),"
+            "SELECT (SELECT count(*) FROM answers), count(*), coalesce(sum(mistake = 0), 0)"
+            // Less the steps the learner had shown, through answers_with_hint.
+            " - (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0"
+            "    AND +first_answer = 1 AND hint_level >= 3),"
             " (SELECT count(*) FROM answers WHERE hint_opened = 1 AND mistake = 0)"
             " FROM answers WHERE first_answer = 1")) &&
         query.next()) {

@@ -10,7 +10,8 @@
 #include <QVector>
 
 // What the answer history says about a learner, read from an open history. A step counts
-// once, by its first answer; it was right at the first try when that answer was correct.
+// once, by its first answer; it was right at the first try when that answer was correct and
+// the step had not been shown to the learner (hint level 3).
 // Days are the learner's local days. Every query stays fast over 100,000 answers: each reads
 // an index range or a fixed number of rows, and the totals one pass over the table.
 namespace HistoryStatistics {

@@ -2,12 +2,16 @@
 #include "progress/ProgressPage.h"
 
 #include "explain/EquationInfo.h"
+#include "explain/MovedPart.h"
 #include "model/Difficulty.h"
 #include "progress/CsvExport.h"
 #include "progress/HistoryStatistics.h"
+#include "progress/LatestLine.h"
+#include "progress/MistakeExample.h"
 #include "progress/ProgressNames.h"
 #include "record/HistoryDatabase.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -152,7 +156,39 @@ QVariantMap ProgressPage::exportTarget(const QUrl &file) const {
 }
 
 QString ProgressPage::mistakeExplanation(int mistake) const {
-    return EquationInfo::mistakeText(static_cast<MistakeType>(mistake), QStringLiteral("x"));
+    const auto type = static_cast<MistakeType>(mistake);
+    const MistakeExample example = MistakeExample::build(type);
+    if (example.isNull())
+        return EquationInfo::mistakeText(type, QStringLiteral("x"));
+    const MovedPart::Parts parts = MovedPart::find(*example.step, *example.wrong, example.variable);
+    return EquationInfo::mistakeText(type, example.variable->name(),
+                                     MovedPart::html(parts.inStep ? parts.inStep : parts.inLine));
+}
+
+QVariantMap ProgressPage::mistakeExample(int mistake) const {
+    const auto type = static_cast<MistakeType>(mistake);
+    QVariantMap lines;
+    const LatestLine latest =
+        m_history ? LatestLine::find(m_history->database(), type) : LatestLine();
+    lines.insert(QStringLiteral("ownStep"), latest.step);
+    lines.insert(QStringLiteral("ownLine"), latest.line);
+    const MistakeExample example = MistakeExample::build(type);
+    if (example.isNull())
+        return lines;
+    const auto held = [](const QSharedPointer<Expression> &node) {
+        return node.isNull() ? QVariant() : QVariant::fromValue(node);
+    };
+    const MovedPart::Parts wrong = MovedPart::find(*example.step, *example.wrong, example.variable);
+    const MovedPart::Parts right = MovedPart::find(*example.step, *example.right, example.variable);
+    lines.insert(QStringLiteral("variable"), QVariant::fromValue(example.variable));
+    lines.insert(QStringLiteral("step"), QVariant::fromValue(example.step));
+    lines.insert(QStringLiteral("stepPart"), held(wrong.inStep));
+    lines.insert(QStringLiteral("chosen"), QVariant::fromValue(example.wrong));
+    lines.insert(QStringLiteral("chosenPart"), held(wrong.inLine));
+    lines.insert(QStringLiteral("correct"), QVariant::fromValue(example.right));
+    lines.insert(QStringLiteral("correctPart"), held(right.inLine));
+    lines.insert(QStringLiteral("colour"), QColor(QLatin1String(MovedPart::kColour)));
+    return lines;
 }
 
 QString ProgressPage::suggestedExportName() const {

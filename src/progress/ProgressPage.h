@@ -55,12 +55,17 @@ public:
     // Before the export: {linkLeadsTo, replacesExisting, problem} of the chosen name (see
     // CsvExport::Target), so that the page can ask before a link's file is replaced.
     Q_INVOKABLE QVariantMap exportTarget(const QUrl &file) const;
-    // The explanation dialog's text for a mistake kind, told for the variable x.
-    Q_INVOKABLE QString mistakeExplanation(int mistake) const;
     // The name the export's file dialog suggests: pelomar-history-YYYY-MM-DD.csv for today.
     Q_INVOKABLE QString suggestedExportName() const;
     // A share in per cent as the learner's language writes it ("25%", "25 %").
     Q_INVOKABLE QString percentText(int percent) const;
+    // The explanation dialog's text for a mistake kind, told on the example of mistakeExample.
+    Q_INVOKABLE QString mistakeExplanation(int mistake) const;
+    // What the explanation of a mistake kind shows beside its text: the learner's newest step
+    // and line of that kind as the history keeps them, as texts {ownStep, ownLine} (empty when
+    // there is none), and an example drawn as formulas {step, chosen, correct, variable,
+    // stepPart, chosenPart, correctPart, colour}, as the Controller gives a wrong answer's lines.
+    Q_INVOKABLE QVariantMap mistakeExample(int mistake) const;
     // The file's name for the message after an export.
     Q_INVOKABLE QString displayName(const QUrl &file) const;
 

@@ -20,7 +20,7 @@ const char *const kRunBrokenEnv = "PELOMAR_TEST_RUN_BROKEN";
 const char *const kBrokenDocument = "qrc:/no-such-document.qml";
 
 // An explanation text that every catalogue translates.
-const char *const kTranslatedText = "<p>That's wrong.</p>";
+const char *const kTranslatedText = "<p>The inverse operation of addition is subtraction.</p>";
 
 // Runs this executable as the program on the broken document, from `workingDir` with the
 // given changes to the environment (an empty value removes the variable).

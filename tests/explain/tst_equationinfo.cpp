@@ -26,7 +26,6 @@ const QString rulePrecedence = QStringLiteral("<p><u>As a rule, multiplication a
 const QString ruleOrder = QStringLiteral("<p><u>As a rule, we have to obey the order of operations "
                                          "and solve the outermost one first.</u></p>");
 
-const QString thatsWrong = QStringLiteral("<p>That's wrong.</p>");
 const QString fallback = QStringLiteral("<p>No current solve strategy could be found.</p>");
 
 QString highlighted(const QString &name) {
@@ -258,9 +257,9 @@ void TestEquationInfo::mistakeText() {
     QCOMPARE(first.contains(QLatin1String("%1")), namesVariable);
     const QString expectedFirst = namesVariable ? first.arg(highlighted(name)) : first;
     const QString nbsp = QStringLiteral("&nbsp;");
-    QCOMPARE(text, expectedFirst + nbsp + thatsWrong + nbsp + second + nbsp + rule);
+    QCOMPARE(text, expectedFirst + nbsp + second + nbsp + rule);
 
-    QCOMPARE(text.count(nbsp), 3);
+    QCOMPARE(text.count(nbsp), 2);
     QVERIFY(!text.contains(QLatin1String("%1")));
     QCOMPARE(text.count(highlighted(name)), namesVariable ? 1 : 0);
 }

@@ -223,7 +223,7 @@ void TestProgressPage::fixtureFillsChartBarsAndMistakes() {
     QQuickItem *text = nullptr;
     QTRY_VERIFY((text = pageItem(window, "equationInfoText")) && text->isVisible());
     QCOMPARE(text->property("text").toString(),
-             EquationInfo::mistakeText(MistakeType::DIV_INVERSE, QStringLiteral("x")));
+             session.progress()->mistakeExplanation(int(MistakeType::DIV_INVERSE)));
     QObject *info = window->findChild<QObject *>(QStringLiteral("equationInfoDialog"));
     QVERIFY(info);
     QTRY_VERIFY(info->property("opened").toBool());

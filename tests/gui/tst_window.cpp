@@ -457,14 +457,20 @@ void tst_Window::hintButtonAfterTimer() {
     QTRY_VERIFY(infoDialog->property("opened").toBool());
     QCOMPARE(infoDialog->property("title").toString(), QStringLiteral("What shall I do?"));
     QCOMPARE(infoDialog->property("content").toString(), m_controller->solveStrategyInfoContent());
-    // Three quarters of the window, centred.
-    QCOMPARE(infoDialog->property("width").toReal(), 375.0);
-    QCOMPARE(infoDialog->property("height").toReal(), 600.0);
-    QCOMPARE(infoDialog->property("x").toReal(), 62.5);
-    QCOMPARE(infoDialog->property("y").toReal(), 100.0);
+    // Below the step, which stays in sight, across the window but a margin and down to its
+    // foot; it follows the window's size.
+    const auto below = [&] {
+        const qreal rowBottom = lastRow->mapToScene(QPointF(0, lastRow->height())).y();
+        const qreal y = infoDialog->property("y").toReal();
+        return y >= rowBottom && qFuzzyCompare(y + infoDialog->property("height").toReal(),
+                                               m_window->height() - 8.0);
+    };
+    QCOMPARE(infoDialog->property("width").toReal(), 484.0);
+    QCOMPARE(infoDialog->property("x").toReal(), 8.0);
+    QVERIFY(below());
     m_window->resize(600, 600);
-    QTRY_COMPARE(infoDialog->property("width").toReal(), 450.0);
-    QCOMPARE(infoDialog->property("height").toReal(), 450.0);
+    QTRY_COMPARE(infoDialog->property("width").toReal(), 584.0);
+    QVERIFY(below());
     // Asking for the hint is no answer.
     QCOMPARE(m_controller->triedSteps(), tried);
 }

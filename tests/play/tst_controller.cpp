@@ -95,6 +95,9 @@ void TestController::metaObjectOrder() {
         "writeLine(QString)",
         "mistakeInfoContent(int)",
         "solveStrategyInfoContent()",
+        "hintSentence()",
+        "showStep()",
+        "mistakeLines(int)",
     };
     QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
     for (int i = 0; i < methods.size(); ++i) {

@@ -123,54 +123,60 @@ private slots:
 void TestTranslations::localeFindsItsCatalogue_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QString>("inverse");
     QTest::addColumn<QString>("newTask");
     QTest::addColumn<QString>("hintTitle");
 
     QTest::newRow("de_DE") << "de_DE"
                            << "de_DE"
-                           << "<p>Das ist falsch.</p>"
+                           << "<p>Die Umkehroperation der Addition ist die Subtraktion.</p>"
                            << "neu"
                            << "Was soll ich tun?";
     QTest::newRow("de_AT") << "de_AT"
                            << "de_DE"
-                           << "<p>Das ist falsch.</p>"
+                           << "<p>Die Umkehroperation der Addition ist die Subtraktion.</p>"
                            << "neu"
                            << "Was soll ich tun?";
     QTest::newRow("fr_FR") << "fr_FR"
                            << "fr_FR"
-                           << "<p>C'est faux.</p>"
+                           << "<p>L'opération inverse de l'addition est la soustraction.</p>"
                            << "Nouvelle" << QString::fromUtf8("Que dois-je faire\u00a0?");
     QTest::newRow("es_ES") << "es_ES"
                            << "es_ES"
-                           << "<p>Eso está mal.</p>"
+                           << "<p>La operación inversa de la suma es la resta.</p>"
                            << "otra" << QString::fromUtf8("¿Qué tengo que hacer?");
     QTest::newRow("es_MX") << "es_MX"
                            << "es_ES"
-                           << "<p>Eso está mal.</p>"
+                           << "<p>La operación inversa de la suma es la resta.</p>"
                            << "otra" << QString::fromUtf8("¿Qué tengo que hacer?");
     QTest::newRow("it_IT") << "it_IT"
                            << "it_IT"
-                           << "<p>Questo è sbagliato.</p>"
+                           << "<p>L'operazione inversa dell'addizione è la sottrazione.</p>"
                            << "altra"
                            << "Che cosa devo fare?";
     QTest::newRow("it_CH") << "it_CH"
                            << "it_IT"
-                           << "<p>Questo è sbagliato.</p>"
+                           << "<p>L'operazione inversa dell'addizione è la sottrazione.</p>"
                            << "altra"
                            << "Che cosa devo fare?";
     QTest::newRow("pt_PT") << "pt_PT"
-                           << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"
+                           << "pt_PT"
+                           << QString::fromUtf8(
+                                  "<p>A operação inversa da adição é a subtração.</p>")
+                           << "novo"
                            << "O que devo fazer?";
     QTest::newRow("pt_BR") << "pt_BR"
-                           << "pt_PT" << QString::fromUtf8("<p>Isso está errado.</p>") << "novo"
+                           << "pt_PT"
+                           << QString::fromUtf8(
+                                  "<p>A operação inversa da adição é a subtração.</p>")
+                           << "novo"
                            << "O que devo fazer?";
 }
 
 void TestTranslations::localeFindsItsCatalogue() {
     QFETCH(QString, locale);
     QFETCH(QString, language);
-    QFETCH(QString, wrong);
+    QFETCH(QString, inverse);
     QFETCH(QString, newTask);
     QFETCH(QString, hintTitle);
 
@@ -180,12 +186,14 @@ void TestTranslations::localeFindsItsCatalogue() {
     QCOMPARE(translator.language(), language);
     InstalledTranslator installed(&translator);
 
-    QCOMPARE(QCoreApplication::translate("EquationInfo", "<p>That's wrong.</p>"), wrong);
+    QCOMPARE(QCoreApplication::translate(
+                 "EquationInfo", "<p>The inverse operation of addition is subtraction.</p>"),
+             inverse);
     QCOMPARE(QCoreApplication::translate("main", "new"), newTask);
     QCOMPARE(QCoreApplication::translate("main", "What shall I do?"), hintTitle);
     // The explanation composed with the catalogue in place is in that language.
-    QVERIFY(
-        EquationInfo::mistakeText(MistakeType::SUB_INVERSE, QStringLiteral("x")).contains(wrong));
+    QVERIFY(EquationInfo::mistakeText(MistakeType::ADD_CROSSCHANGE_OPERATOR, QStringLiteral("x"))
+                .contains(inverse));
 }
 
 void TestTranslations::everyMessageIsTranslated_data() {
@@ -247,7 +255,7 @@ void TestTranslations::everyMessageIsTranslated() {
             ++explanations;
     }
     // Hints, explanations and the note on positive squares.
-    QCOMPARE(explanations, 80);
+    QCOMPARE(explanations, 79);
 }
 
 void TestTranslations::composedTextsKeepTheVariable_data() {
@@ -277,7 +285,8 @@ void TestTranslations::composedTextsKeepTheVariable() {
         QVERIFY2(text != english.at(kind - 1), row.constData());
         QVERIFY2(!text.contains(QLatin1String("%1")), row.constData());
         QVERIFY2(text.count(highlighted) == (namedKinds.contains(kind) ? 1 : 0), row.constData());
-        QVERIFY2(text.count(QLatin1String("&nbsp;")) == 3, row.constData());
+        QVERIFY2(!text.contains(QLatin1String("%2")), row.constData());
+        QVERIFY2(text.count(QLatin1String("&nbsp;")) == 2, row.constData());
     }
 
     for (int i = 0; i < int(sizeof(operatorTypes) / sizeof(operatorTypes[0])); ++i) {
@@ -315,8 +324,9 @@ void TestTranslations::otherLocalesTranslateNothing() {
         QCoreApplication::installTranslator(&translator);
 
     QCOMPARE(QCoreApplication::translate("main", "new"), QStringLiteral("new"));
-    QCOMPARE(QCoreApplication::translate("EquationInfo", "<p>That's wrong.</p>"),
-             QStringLiteral("<p>That's wrong.</p>"));
+    QCOMPARE(QCoreApplication::translate(
+                 "EquationInfo", "<p>The inverse operation of addition is subtraction.</p>"),
+             QStringLiteral("<p>The inverse operation of addition is subtraction.</p>"));
     QVERIFY(EquationInfo::mistakeText(MistakeType::ADD_INVERSE, QStringLiteral("x"))
                 .startsWith(QLatin1String("<p>When solving an <b>addition</b>")));
 
