@@ -49,7 +49,20 @@ ExprPtr expectedPart(MistakeType kind, const OpPtr &op, const VarPtr &v, bool &k
     case MistakeType::MUL_INVERSE:
     case MistakeType::ADD_CROSSCHANGE_OPERATOR:
     case MistakeType::MUL_CROSSCHANGE_OPERATOR:
+    case MistakeType::MUL_RECIPROCAL:
+    case MistakeType::MUL_ONE_SUMMAND:
+    case MistakeType::ADD_SWAPPED_ORDER:
         return withoutVariable(op, v);
+    case MistakeType::DIV_ONE_SUMMAND:
+        return op->right();
+    case MistakeType::SQU_HALVED:
+    case MistakeType::SQU_ROOT_OF_EACH_SUMMAND:
+    case MistakeType::SQU_ROOT_OF_ONE_PART:
+        return op->right();
+    case MistakeType::SQT_DOUBLED:
+    case MistakeType::SQT_SQUARE_OF_EACH_SUMMAND:
+    case MistakeType::SQT_SQUARE_OF_ONE_PART:
+        return {};
     case MistakeType::SUB_INVERSE:
     case MistakeType::DIV_INVERSE:
     case MistakeType::SQU_INVERSE:
