@@ -21,29 +21,13 @@
 #include <cstdio>
 
 Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTranslator>()) {
-    describeApplication();
-    // Tries pelomar_<language>.qm from the most to the least specific form of each
-    // user-interface language, then pelomar.qm.
-    if (m_translator->load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
-                           QStringLiteral(":/translations/"))) {
-        m_translatorInstalled = QCoreApplication::installTranslator(m_translator.get());
-    } else {
-        qCDebug(lcStartup).noquote() << QStringLiteral("cannot load translator ") +
-                                            QLocale::system().name() +
-                                            QStringLiteral(" check content of translations.qrc");
-    }
-
+    installTranslator();
     FormulaItem::registerType();
     Controller::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     // Compiled before anything else is made: the Controller reads and may rewrite the score
     // file. The engine keeps the compiled document, so loading it below compiles nothing again.
-    const QQmlComponent document(m_engine.get(), mainDocument, QQmlComponent::PreferSynchronous);
-    if (!document.isReady()) {
-        const QList<QQmlError> errors = document.errors();
-        for (const QQmlError &error : errors) {
-            qWarning().noquote() << error.toString();
-        }
+    if (!compile(mainDocument)) {
         return;
     }
 
@@ -59,6 +43,8 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
 
 Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<QTranslator>()) {
     installTranslator();
+    // The explanations draw their lines as formulas.
+    FormulaItem::registerType();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl document(QStringLiteral("qrc:/ClassWindow.qml"));
     if (!compile(document)) {
@@ -78,6 +64,8 @@ Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<
 
 void Session::installTranslator() {
     describeApplication();
+    // Tries pelomar_<language>.qm from the most to the least specific form of each
+    // user-interface language, then pelomar.qm.
     if (m_translator->load(QLocale(), QStringLiteral("pelomar"), QStringLiteral("_"),
                            QStringLiteral(":/translations/"))) {
         m_translatorInstalled = QCoreApplication::installTranslator(m_translator.get());

@@ -462,15 +462,22 @@ void tst_Window::hintButtonAfterTimer() {
     const auto below = [&] {
         const qreal rowBottom = lastRow->mapToScene(QPointF(0, lastRow->height())).y();
         const qreal y = infoDialog->property("y").toReal();
-        return y >= rowBottom && qFuzzyCompare(y + infoDialog->property("height").toReal(),
-                                               m_window->height() - 8.0);
+        return y >= rowBottom &&
+               qFuzzyCompare(y + infoDialog->property("height").toReal(), m_window->height() - 8.0);
     };
     QCOMPARE(infoDialog->property("width").toReal(), 484.0);
     QCOMPARE(infoDialog->property("x").toReal(), 8.0);
-    QVERIFY(below());
+    // The list may still be scrolling the step up into view.
+    QTRY_VERIFY2(below(),
+                 qPrintable(QStringLiteral("dialog %1..%2, row bottom %3, window %4")
+                                .arg(infoDialog->property("y").toReal())
+                                .arg(infoDialog->property("y").toReal() +
+                                     infoDialog->property("height").toReal())
+                                .arg(lastRow->mapToScene(QPointF(0, lastRow->height())).y())
+                                .arg(m_window->height())));
     m_window->resize(600, 600);
     QTRY_COMPARE(infoDialog->property("width").toReal(), 584.0);
-    QVERIFY(below());
+    QTRY_VERIFY(below());
     // Asking for the hint is no answer.
     QCOMPARE(m_controller->triedSteps(), tried);
 }
