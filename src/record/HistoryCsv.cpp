@@ -38,6 +38,10 @@ QString mistakeName(int mistake) {
     if (mistake == 0) {
         return QStringLiteral("none");
     }
+    // A written line that is wrong in a way no mistake kind describes is stored below zero.
+    if (mistake < 0) {
+        return QStringLiteral("unknown");
+    }
     const MistakeTable::Row *row = MistakeTable::find(static_cast<MistakeType>(mistake));
     return row ? QString::fromLatin1(row->name) : QString::number(mistake);
 }

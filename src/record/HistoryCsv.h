@@ -17,7 +17,8 @@ class QSqlDatabase;
 //   difficulty    Easy, Medium, Hard, Expert (the number for any other)
 //   equation      the step as the learner saw it, "·" for the multiplication dot
 //   operation     addition, subtraction, multiplication, division, square, square root
-//   mistake       the mistake kind of the chosen answer (ADD_INVERSE, ...), "none" when right
+//   mistake       the mistake kind of the chosen answer (ADD_INVERSE, ...), "none" when right,
+//                 "unknown" for a written line that is wrong in a way no kind describes
 //   first answer  yes / no
 //   seconds       since the answers were shown, three decimals
 //   hint opened   yes / no

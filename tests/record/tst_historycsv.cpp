@@ -158,10 +158,15 @@ void TestHistoryCsv::historyRoundTrip() {
                MistakeType::SUB_IN_DIV_DISTRIBUTIVE_LAW, false, 0.001, false),
         answer("2026-12-31T10:00:00.000Z", 1, "a \u0095 b = c", Type::MUL,
                MistakeType::MUL_CROSSCHANGE_OPERATOR, true, 1, false),
+        // A written line wrong in a way no kind describes is stored below zero.
+        answer("2026-12-31T10:00:05.000Z", 1, "a + b = c", Type::ADD, static_cast<MistakeType>(-1),
+               true, 2, false),
     };
     answers[1].way = AnswerRecord::Way::Written;
     answers[1].line = QStringLiteral("x = y/z, \"typed\"");
     answers[3].line = QStringLiteral("a = c : b \u0095 1");
+    answers[4].way = AnswerRecord::Way::Written;
+    answers[4].line = QStringLiteral("a = 2c");
     for (const AnswerRecord &a : answers)
         QVERIFY(history.record(a));
 
@@ -186,6 +191,8 @@ void TestHistoryCsv::historyRoundTrip() {
         // The formula font's multiplication sign becomes the dot a spreadsheet shows.
         {"2026-12-31T10:00:00.000Z", "Medium", "a · b = c", "multiplication",
          "MUL_CROSSCHANGE_OPERATOR", "yes", "1.000", "no", "chosen", "a = c : b · 1", ""},
+        {"2026-12-31T10:00:05.000Z", "Medium", "a + b = c", "addition", "unknown", "yes", "2.000",
+         "no", "written", "a = 2c", ""},
     };
     QCOMPARE(records.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
