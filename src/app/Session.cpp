@@ -59,6 +59,8 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
 
 Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<QTranslator>()) {
     installTranslator();
+    // The explanation of a mistake kind draws its example lines, here as on the Progress page.
+    FormulaItem::registerType();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl document(QStringLiteral("qrc:/ClassWindow.qml"));
     if (!compile(document)) {
