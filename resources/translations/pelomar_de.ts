@@ -210,40 +210,20 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>&lt;p&gt;Alle Buchstaben stehen für positive Zahlen, und der quadrierte Term ist aus ihnen ohne ein einziges Minuszeichen gebildet, also ist auch er positiv. Deshalb ergibt die Quadratwurzel aus seinem Quadrat wieder genau diesen Term.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde der Faktor ohne unsere Variable durch die andere Seite der Gleichung geteilt, statt die andere Seite durch den Faktor zu teilen.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine Division lässt sich nicht umdrehen: 6/3 ist nicht dasselbe wie 3/6. Um die Multiplikation aufzulösen, wird die ganze andere Seite durch den Faktor geteilt: Die andere Seite steht über dem Bruchstrich, der Faktor darunter.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde nur ein Teil der anderen Seite durch den Faktor geteilt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die andere Seite muss als Ganzes geteilt werden: Jeder ihrer Teile wird durch den Faktor geteilt, also steht die ganze andere Seite über dem Bruchstrich.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde nur ein Teil der anderen Seite mit dem Divisor multipliziert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die andere Seite muss als Ganzes multipliziert werden: Jeder ihrer Teile wird mit dem Divisor multipliziert, also kommt die ganze andere Seite in Klammern.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde die Subtraktion auf der anderen Seite falsch herum geschrieben: Die andere Seite wurde vom verschobenen Term abgezogen.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine Addition wird aufgelöst, indem man den betreffenden Term auf beiden Seiten &lt;b&gt;subtrahiert&lt;/b&gt;. Die andere Seite steht also vorn, und der verschobene Term wird von ihr abgezogen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die andere Seite der Gleichung &lt;b&gt;halbiert&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
@@ -258,10 +238,6 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <translation>&lt;p&gt;Eine Quadratwurzel wird aufgelöst, indem man beide Seiten &lt;b&gt;quadriert&lt;/b&gt;, also jede Seite mit sich selbst multipliziert, nicht mit 2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die Quadratwurzel aus jedem Teil der anderen Seite gezogen statt aus der ganzen Seite.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Quadratwurzel einer Summe ist nicht die Summe der Quadratwurzeln: √(9 + 16) ist 5, aber √9 + √16 ist 7. Die Wurzel steht über der ganzen anderen Seite.&lt;/p&gt;</translation>
     </message>
@@ -272,10 +248,6 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Das Quadrat einer Summe ist nicht die Summe der Quadrate: (2 + 3)² ist 25, aber 2² + 3² ist 13. Die ganze andere Seite wird in Klammern quadriert.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde die Quadratwurzel nur aus einem Teil der anderen Seite gezogen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
@@ -372,6 +344,34 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Um diese &lt;b&gt;Division&lt;/b&gt; aufzulösen, die eine Subtraktion enthält, haben wir den Subtrahenden %2 (den rechten Teil der Subtraktion) auf die andere Seite der Gleichung gebracht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor %2 without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde der Faktor %2 ohne unsere Variable durch die andere Seite der Gleichung geteilt, statt die andere Seite durch den Faktor zu teilen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Multiplikation&lt;/b&gt; wurde nur ein Teil der anderen Seite durch den Faktor %2 geteilt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde nur ein Teil der anderen Seite mit dem Divisor %2 multipliziert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the other way round: the other side has been subtracted from the moved term %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Addition&lt;/b&gt; wurde die Subtraktion auf der anderen Seite in umgekehrter Reihenfolge geschrieben: Die andere Seite wurde vom verschobenen Term %2 abgezogen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been treated as a factor: the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde der Exponent %2 wie ein Faktor behandelt: Die andere Seite der Gleichung wurde &lt;b&gt;halbiert&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde der Exponent %2 entfernt, indem die Quadratwurzel aus jedem Teil der anderen Seite gezogen wurde statt aus der ganzen Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde der Exponent %2 entfernt, indem die Quadratwurzel nur aus einem Teil der anderen Seite gezogen wurde.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

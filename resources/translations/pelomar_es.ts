@@ -210,40 +210,20 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>&lt;p&gt;Todas las letras representan números positivos, y el término elevado al cuadrado está formado por ellas sin ningún signo menos, así que también es positivo. Por eso, la raíz cuadrada de su cuadrado vuelve a ser exactamente ese término.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, se ha dividido el factor que no contiene nuestra incógnita entre el otro miembro de la ecuación, en lugar de dividir el otro miembro entre el factor.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una división no se puede dar la vuelta: 6/3 no es lo mismo que 3/6. Para deshacer la multiplicación, se divide todo el otro miembro entre el factor: el otro miembro va encima de la raya de fracción y el factor debajo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, solo se ha dividido una parte del otro miembro entre el factor.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El otro miembro se tiene que dividir entero: cada una de sus partes se divide entre el factor, así que todo el otro miembro va encima de la raya de fracción.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, solo se ha multiplicado una parte del otro miembro por el divisor.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El otro miembro se tiene que multiplicar entero: cada una de sus partes se multiplica por el divisor, así que todo el otro miembro va entre paréntesis.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver una &lt;b&gt;suma&lt;/b&gt;, la resta del otro miembro se ha escrito al revés: se ha restado el otro miembro del término que se ha pasado.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una suma se resuelve &lt;b&gt;restando&lt;/b&gt; el término en cuestión en los dos miembros. Por tanto, el otro miembro va primero y se le resta el término que se ha pasado.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha &lt;b&gt;dividido entre 2&lt;/b&gt; el otro miembro de la ecuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
@@ -258,10 +238,6 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <translation>&lt;p&gt;Una raíz cuadrada se deshace &lt;b&gt;elevando al cuadrado&lt;/b&gt; los dos miembros, es decir, multiplicando cada miembro por sí mismo, no por 2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha sacado la raíz cuadrada de cada parte del otro miembro en lugar de la del miembro entero.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La raíz cuadrada de una suma no es la suma de las raíces cuadradas: √(9 + 16) es 5, pero √9 + √16 es 7. La raíz abarca todo el otro miembro.&lt;/p&gt;</translation>
     </message>
@@ -272,10 +248,6 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El cuadrado de una suma no es la suma de los cuadrados: (2 + 3)² es 25, pero 2² + 3² es 13. Se eleva al cuadrado todo el otro miembro, entre paréntesis.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, solo se ha sacado la raíz cuadrada de una parte del otro miembro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
@@ -372,6 +344,34 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Para resolver esta &lt;b&gt;división&lt;/b&gt;, que contiene una resta, hemos pasado el sustraendo %2 (la parte derecha de la resta) al otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor %2 without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, se ha dividido el factor %2 que no contiene nuestra incógnita entre el otro miembro de la ecuación, en lugar de dividir el otro miembro entre el factor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;multiplicación&lt;/b&gt;, solo se ha dividido una parte del otro miembro entre el factor %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, solo se ha multiplicado una parte del otro miembro por el divisor %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the other way round: the other side has been subtracted from the moved term %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;suma&lt;/b&gt;, la resta del otro miembro se ha escrito al revés: se ha restado el otro miembro del término %2 que se ha pasado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been treated as a factor: the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha tratado el exponente %2 como un factor: se ha &lt;b&gt;dividido entre 2&lt;/b&gt; el otro miembro de la ecuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha eliminado el exponente %2 sacando la raíz cuadrada de cada parte del otro miembro en lugar de la del miembro entero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha eliminado el exponente %2 sacando la raíz cuadrada de solo una parte del otro miembro.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

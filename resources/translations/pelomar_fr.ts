@@ -210,40 +210,20 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>&lt;p&gt;Toutes les lettres désignent des nombres positifs, et le terme élevé au carré est formé de ces lettres sans aucun signe moins, donc il est lui aussi positif. C&apos;est pourquoi la racine carrée de son carré redonne exactement ce terme.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous avons divisé le facteur qui ne contient pas notre variable par l&apos;autre membre de l&apos;équation, au lieu de diviser l&apos;autre membre par ce facteur.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Une division ne se retourne pas&#xa0;: 6/3 n&apos;est pas la même chose que 3/6. Pour éliminer la multiplication, on divise tout l&apos;autre membre par le facteur&#xa0;: l&apos;autre membre se place au-dessus de la barre de fraction et le facteur en dessous.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous n&apos;avons divisé qu&apos;une partie de l&apos;autre membre par le facteur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;autre membre doit être divisé en entier&#xa0;: chacune de ses parties est divisée par le facteur, donc tout l&apos;autre membre se place au-dessus de la barre de fraction.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;division&lt;/b&gt;, nous n&apos;avons multiplié qu&apos;une partie de l&apos;autre membre par le diviseur.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;autre membre doit être multiplié en entier&#xa0;: chacune de ses parties est multipliée par le diviseur, donc tout l&apos;autre membre se met entre parenthèses.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer l&apos;&lt;b&gt;addition&lt;/b&gt;, nous avons écrit la soustraction de l&apos;autre membre à l&apos;envers&#xa0;: l&apos;autre membre a été soustrait du terme déplacé.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;On élimine une addition en &lt;b&gt;soustrayant&lt;/b&gt; le terme en question des deux membres. L&apos;autre membre vient donc en premier, et on en soustrait le terme déplacé.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer le &lt;b&gt;carré&lt;/b&gt;, nous avons &lt;b&gt;divisé par 2&lt;/b&gt; l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
@@ -258,10 +238,6 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <translation>&lt;p&gt;On élimine une racine carrée en &lt;b&gt;élevant au carré&lt;/b&gt; les deux membres, c&apos;est-à-dire en multipliant chaque membre par lui-même, pas par 2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer le &lt;b&gt;carré&lt;/b&gt;, nous avons pris la racine carrée de chaque partie de l&apos;autre membre au lieu du membre entier.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La racine carrée d&apos;une somme n&apos;est pas la somme des racines carrées&#xa0;: √(9 + 16) vaut 5, mais √9 + √16 vaut 7. La racine s&apos;étend sur tout l&apos;autre membre.&lt;/p&gt;</translation>
     </message>
@@ -272,10 +248,6 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le carré d&apos;une somme n&apos;est pas la somme des carrés&#xa0;: (2 + 3)² vaut 25, mais 2² + 3² vaut 13. On élève au carré tout l&apos;autre membre, entre parenthèses.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour éliminer le &lt;b&gt;carré&lt;/b&gt;, nous n&apos;avons pris la racine carrée que d&apos;une partie de l&apos;autre membre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
@@ -372,6 +344,34 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Pour éliminer cette &lt;b&gt;division&lt;/b&gt; qui contient une soustraction, nous avons fait passer le terme soustrait %2 (à droite du signe moins) dans l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor %2 without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous avons divisé le facteur %2 qui ne contient pas notre variable par l&apos;autre membre de l&apos;équation, au lieu de diviser l&apos;autre membre par ce facteur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;multiplication&lt;/b&gt;, nous n&apos;avons divisé qu&apos;une partie de l&apos;autre membre par le facteur %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;division&lt;/b&gt;, nous n&apos;avons multiplié qu&apos;une partie de l&apos;autre membre par le diviseur %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the other way round: the other side has been subtracted from the moved term %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer l&apos;&lt;b&gt;addition&lt;/b&gt;, nous avons écrit la soustraction de l&apos;autre membre à l&apos;envers : l&apos;autre membre a été soustrait du terme déplacé %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been treated as a factor: the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer le &lt;b&gt;carré&lt;/b&gt;, nous avons traité l&apos;exposant %2 comme un facteur : nous avons &lt;b&gt;divisé par 2&lt;/b&gt; l&apos;autre membre de l&apos;équation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer l&apos;exposant %2 du &lt;b&gt;carré&lt;/b&gt;, nous avons pris la racine carrée de chaque partie de l&apos;autre membre au lieu du membre entier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer l&apos;exposant %2 du &lt;b&gt;carré&lt;/b&gt;, nous n&apos;avons pris la racine carrée que d&apos;une partie de l&apos;autre membre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

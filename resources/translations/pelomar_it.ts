@@ -210,40 +210,20 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>&lt;p&gt;Tutte le lettere rappresentano numeri positivi, e il termine elevato al quadrato è formato da esse senza alcun segno meno, quindi è anch&apos;esso positivo. Per questo la radice quadrata del suo quadrato restituisce esattamente questo termine.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, il fattore che non contiene la nostra incognita è stato diviso per l&apos;altro membro dell&apos;equazione, invece di dividere l&apos;altro membro per il fattore.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una divisione non si può capovolgere: 6/3 non è uguale a 3/6. Per risolvere la moltiplicazione si divide tutto l&apos;altro membro per il fattore: l&apos;altro membro va sopra la linea di frazione e il fattore sotto.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, solo una parte dell&apos;altro membro è stata divisa per il fattore.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;altro membro va diviso per intero: ogni sua parte è divisa per il fattore, quindi tutto l&apos;altro membro va sopra la linea di frazione.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, solo una parte dell&apos;altro membro è stata moltiplicata per il divisore.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;L&apos;altro membro va moltiplicato per intero: ogni sua parte è moltiplicata per il divisore, quindi tutto l&apos;altro membro va tra parentesi.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere un&apos;&lt;b&gt;addizione&lt;/b&gt;, la sottrazione nell&apos;altro membro è stata scritta al contrario: l&apos;altro membro è stato sottratto dal termine spostato.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un&apos;addizione si risolve &lt;b&gt;sottraendo&lt;/b&gt; il termine in questione da entrambi i membri. Quindi l&apos;altro membro viene prima, e da esso si sottrae il termine spostato.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;dimezzato&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
@@ -258,10 +238,6 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <translation>&lt;p&gt;Una radice quadrata si risolve &lt;b&gt;elevando al quadrato&lt;/b&gt; entrambi i membri, cioè moltiplicando ogni membro per sé stesso, non per 2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, è stata estratta la radice quadrata di ogni parte dell&apos;altro membro invece che del membro intero.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La radice quadrata di una somma non è la somma delle radici quadrate: √(9 + 16) fa 5, ma √9 + √16 fa 7. La radice va su tutto l&apos;altro membro.&lt;/p&gt;</translation>
     </message>
@@ -272,10 +248,6 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il quadrato di una somma non è la somma dei quadrati: (2 + 3)² fa 25, ma 2² + 3² fa 13. Si eleva al quadrato tutto l&apos;altro membro, tra parentesi.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, la radice quadrata è stata estratta solo da una parte dell&apos;altro membro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
@@ -372,6 +344,34 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Per risolvere questa &lt;b&gt;divisione&lt;/b&gt;, che contiene una sottrazione, abbiamo portato il sottraendo %2 (la parte destra della sottrazione) nell&apos;altro membro dell&apos;equazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor %2 without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, il fattore %2 che non contiene la nostra incognita è stato diviso per l&apos;altro membro dell&apos;equazione, invece di dividere l&apos;altro membro per il fattore.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;moltiplicazione&lt;/b&gt;, solo una parte dell&apos;altro membro è stata divisa per il fattore %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, solo una parte dell&apos;altro membro è stata moltiplicata per il divisore %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the other way round: the other side has been subtracted from the moved term %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un&apos;&lt;b&gt;addizione&lt;/b&gt;, la sottrazione nell&apos;altro membro è stata scritta al contrario: l&apos;altro membro è stato sottratto dal termine spostato %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been treated as a factor: the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;esponente %2 è stato trattato come un fattore: l&apos;altro membro dell&apos;equazione è stato &lt;b&gt;dimezzato&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;esponente %2 è stato eliminato estraendo la radice quadrata di ogni parte dell&apos;altro membro invece che del membro intero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;esponente %2 è stato eliminato estraendo la radice quadrata solo da una parte dell&apos;altro membro.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -210,40 +210,20 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>&lt;p&gt;Todas as letras representam números positivos, e o termo elevado ao quadrado é formado por elas sem nenhum sinal de menos, logo também é positivo. Por isso, a raiz quadrada do seu quadrado volta a ser exatamente esse termo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, o fator que não contém a nossa variável foi dividido pelo outro membro da equação, em vez de se dividir o outro membro pelo fator.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;A division cannot be turned round: 6/3 is not the same as 3/6. To undo the multiplication, the whole other side is divided by the factor, so the other side goes above the fraction bar and the factor below it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Uma divisão não se pode inverter: 6/3 não é o mesmo que 3/6. Para desfazer a multiplicação, divide-se todo o outro membro pelo fator: o outro membro fica por cima do traço de fração e o fator por baixo.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, só uma parte do outro membro foi dividida pelo fator.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The other side has to be divided as a whole: every part of it is divided by the factor, so the whole other side goes above the fraction bar.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O outro membro tem de ser dividido por inteiro: cada uma das suas partes é dividida pelo fator, por isso todo o outro membro fica por cima do traço de fração.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;divisão&lt;/b&gt;, só uma parte do outro membro foi multiplicada pelo divisor.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The other side has to be multiplied as a whole: every part of it is multiplied by the divisor, so the whole other side goes in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O outro membro tem de ser multiplicado por inteiro: cada uma das suas partes é multiplicada pelo divisor, por isso todo o outro membro fica entre parênteses.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the wrong way round: the other side has been subtracted from the moved term.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;adição&lt;/b&gt;, a subtração no outro membro foi escrita ao contrário: o outro membro foi subtraído ao termo que mudou de membro.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;An addition is solved by &lt;b&gt;subtracting&lt;/b&gt; the term in question from both sides. So the other side comes first, and the moved term is subtracted from it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Uma adição resolve-se &lt;b&gt;subtraindo&lt;/b&gt; o termo em causa aos dois membros. Assim, o outro membro vem primeiro e subtrai-se-lhe o termo que mudou de membro.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o outro membro da equação foi &lt;b&gt;dividido por 2&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A square is a term multiplied by itself, not by 2. It is undone by taking the &lt;b&gt;square root&lt;/b&gt; of both sides.&lt;/p&gt;</source>
@@ -258,10 +238,6 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <translation>&lt;p&gt;Uma raiz quadrada desfaz-se &lt;b&gt;elevando ao quadrado&lt;/b&gt; os dois membros, ou seja, multiplicando cada membro por si próprio, não por 2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of each part of the other side instead of the whole side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, foi extraída a raiz quadrada de cada parte do outro membro em vez da do membro inteiro.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;The square root of a sum is not the sum of the square roots: √(9 + 16) is 5, but √9 + √16 is 7. The root goes over the whole other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;A raiz quadrada de uma soma não é a soma das raízes quadradas: √(9 + 16) é 5, mas √9 + √16 é 7. A raiz abrange todo o outro membro.&lt;/p&gt;</translation>
     </message>
@@ -272,10 +248,6 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>&lt;p&gt;The square of a sum is not the sum of the squares: (2 + 3)² is 25, but 2² + 3² is 13. The whole other side is squared, in brackets.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O quadrado de uma soma não é a soma dos quadrados: (2 + 3)² é 25, mas 2² + 3² é 13. Eleva-se ao quadrado todo o outro membro, entre parênteses.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the square root has been taken of only one part of the other side.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, só se extraiu a raiz quadrada de uma parte do outro membro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The square root has to be taken of both sides as a whole, so it goes over the whole other side.&lt;/p&gt;</source>
@@ -372,6 +344,34 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>&lt;p&gt;To solve this &lt;b&gt;division&lt;/b&gt; that contains a subtraction, we have moved the subtrahend %2 (the right part of the subtraction) to the other side of the equation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Para resolver esta &lt;b&gt;divisão&lt;/b&gt;, que contém uma subtração, passámos o subtrativo %2 (a parte direita da subtração) para o outro membro da equação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, the factor %2 without our variable has been divided by the other side of the equation, instead of the other side being divided by the factor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, o fator %2 que não contém a nossa variável foi dividido pelo outro membro da equação, em vez de se dividir o outro membro pelo fator.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;multiplication&lt;/b&gt;, only one part of the other side has been divided by the factor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;multiplicação&lt;/b&gt;, só uma parte do outro membro foi dividida pelo fator %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, only one part of the other side has been multiplied by the divisor %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;divisão&lt;/b&gt;, só uma parte do outro membro foi multiplicada pelo divisor %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving an &lt;b&gt;addition&lt;/b&gt;, the subtraction on the other side has been written the other way round: the other side has been subtracted from the moved term %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;adição&lt;/b&gt;, a subtração no outro membro foi escrita ao contrário: o outro membro foi subtraído ao termo %2 que mudou de membro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been treated as a factor: the other side of the equation has been &lt;b&gt;halved&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o expoente %2 foi tratado como um fator: o outro membro da equação foi &lt;b&gt;dividido por 2&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of each part of the other side instead of the whole side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o expoente %2 foi eliminado extraindo-se a raiz quadrada de cada parte do outro membro em vez da do membro inteiro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o expoente %2 foi eliminado extraindo-se a raiz quadrada apenas de uma parte do outro membro.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

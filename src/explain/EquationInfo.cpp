@@ -200,39 +200,41 @@ constexpr Explanation explanations[] = {
                        "<p>We have to solve the division first, because it contains the "
                        "subtraction as just one part (above or below the fraction bar).</p>")},
     {MistakeType::MUL_RECIPROCAL,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>multiplication</b>, the factor without our variable "
-                       "has been divided by the other side of the equation, instead of the other "
-                       "side being divided by the factor.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>When solving a <b>multiplication</b>, the factor %2 without our variable "
+         "has been divided by the other side of the equation, instead of the other "
+         "side being divided by the factor.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>A division cannot be turned round: 6/3 is not the same as 3/6. To undo "
                        "the multiplication, the whole other side is divided by the factor, so the "
                        "other side goes above the fraction bar and the factor below it.</p>")},
     {MistakeType::MUL_ONE_SUMMAND,
      QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>multiplication</b>, only one part of "
-                                       "the other side has been divided by the factor.</p>"),
+                                       "the other side has been divided by the factor %2.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>The other side has to be divided as a whole: every part of it is "
                        "divided by the factor, so the whole other side goes above the fraction "
                        "bar.</p>")},
     {MistakeType::DIV_ONE_SUMMAND,
      QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>division</b>, only one part of the "
-                                       "other side has been multiplied by the divisor.</p>"),
+                                       "other side has been multiplied by the divisor %2.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>The other side has to be multiplied as a whole: every part of it is "
                        "multiplied by the divisor, so the whole other side goes in brackets.</p>")},
     {MistakeType::ADD_SWAPPED_ORDER,
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>When solving an <b>addition</b>, the subtraction on the other side has "
-                       "been written the wrong way round: the other side has been subtracted from "
-                       "the moved term.</p>"),
+                       "been written the other way round: the other side has been subtracted from "
+                       "the moved term %2.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>An addition is solved by <b>subtracting</b> the term in question from "
                        "both sides. So the other side comes first, and the moved term is "
                        "subtracted from it.</p>")},
     {MistakeType::SQU_HALVED,
-     QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square</b>, the other side of the "
-                                       "equation has been <b>halved</b>.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo", "<p>When solving a <b>square</b>, the exponent %2 has been "
+                                       "treated as a factor: the other side of the equation has "
+                                       "been <b>halved</b>.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>A square is a term multiplied by itself, not by 2. It is undone by "
                        "taking the <b>square root</b> of both sides.</p>")},
@@ -243,9 +245,11 @@ constexpr Explanation explanations[] = {
                        "<p>A square root is undone by <b>squaring</b> both sides, that is, by "
                        "multiplying each side by itself, not by 2.</p>")},
     {MistakeType::SQU_ROOT_OF_EACH_SUMMAND,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>square</b>, the square root has been taken of each "
-                       "part of the other side instead of the whole side.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>When solving a <b>square</b>, the exponent %2 has been removed by taking "
+         "the square root of each part of the other side instead of the whole "
+         "side.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>The square root of a sum is not the sum of the square roots: √(9 + 16) "
                        "is 5, but √9 + √16 is 7. The root goes over the whole other side.</p>")},
@@ -257,9 +261,10 @@ constexpr Explanation explanations[] = {
                        "<p>The square of a sum is not the sum of the squares: (2 + 3)² is 25, but "
                        "2² + 3² is 13. The whole other side is squared, in brackets.</p>")},
     {MistakeType::SQU_ROOT_OF_ONE_PART,
-     QT_TRANSLATE_NOOP("EquationInfo",
-                       "<p>When solving a <b>square</b>, the square root has been taken of only "
-                       "one part of the other side.</p>"),
+     QT_TRANSLATE_NOOP(
+         "EquationInfo",
+         "<p>When solving a <b>square</b>, the exponent %2 has been removed by taking "
+         "the square root of only one part of the other side.</p>"),
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>The square root has to be taken of both sides as a whole, so it goes "
                        "over the whole other side.</p>")},

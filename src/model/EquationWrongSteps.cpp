@@ -407,14 +407,16 @@ bool Equation::solveWrongSwappedOrder(const VarPtr &v, const OpPtr &op, const Ex
 
 bool Equation::solveWrongHalvedOrDoubled(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
     // x² = c gives x = c/2, √x = c gives x = 2·c: the two of the square taken for a factor.
+    // It is the step's own 2 that becomes the divisor or factor, so the line shares it with
+    // the step and the explanation can mark it as the part that moved.
     if (!isOneOf(op->type(), OperatorType::SQU, OperatorType::SQT) ||
         !containsVariable(op->left(), v) || !isTwo(op->right()))
         return false;
     m_left = op->left();
     if (op->type() == OperatorType::SQU)
-        m_right = QSharedPointer<Operator>::create(OperatorType::DIV, other, two());
+        m_right = QSharedPointer<Operator>::create(OperatorType::DIV, other, op->right());
     else
-        m_right = QSharedPointer<Operator>::create(OperatorType::MUL, two(), other);
+        m_right = QSharedPointer<Operator>::create(OperatorType::MUL, op->right(), other);
     return true;
 }
 
@@ -432,7 +434,9 @@ bool Equation::solveWrongEachSummand(const VarPtr &v, const OpPtr &op, const Exp
     if (!(sum || (product && !each)))
         return false;
     const OperatorType inverse = op->inverseType();
-    const auto first = QSharedPointer<Operator>::create(inverse, parts->left(), two());
+    // The first part takes the step's own 2, the part that moved; a second one is new, as a
+    // node may hang in a tree only once.
+    const auto first = QSharedPointer<Operator>::create(inverse, parts->left(), op->right());
     const ExprPtr second =
         each ? QSharedPointer<Operator>::create(inverse, parts->right(), two()) : parts->right();
     m_left = op->left();

@@ -42,20 +42,28 @@ MistakeExample MistakeExample::build(MistakeType mistake) {
         [&] { return node(T::MUL, node(T::SUB, x, letter("a")), letter("b")); },
         [&] { return node(T::DIV, node(T::SUB, x, letter("a")), letter("b")); },
     };
-    for (const auto &side : sides) {
-        const ExprPtr variableSide = side();
-        const OperatorType type = variableSide.staticCast<Operator>()->type();
-        if (!Mistake::appliesTo(mistake, type))
-            continue;
-        auto step = QSharedPointer<Equation>::create(Equation::RelationType::EQUAL, variableSide,
-                                                     letter("c"));
-        QSharedPointer<Equation> wrong = step->clone();
-        if (!wrong->solveWrong(x, mistake))
-            continue;
-        QSharedPointer<Equation> right = step->clone();
-        if (right->solve(x).isNull())
-            continue;
-        return {x, step, wrong, right};
+    // A single letter on the other side first; a sum after it, for the kinds that go wrong
+    // by treating the other side's parts one by one.
+    const std::function<ExprPtr()> others[] = {
+        [&] { return letter("c"); },
+        [&] { return node(T::ADD, letter("c"), letter("d")); },
+    };
+    for (const auto &otherSide : others) {
+        for (const auto &side : sides) {
+            const ExprPtr variableSide = side();
+            const OperatorType type = variableSide.staticCast<Operator>()->type();
+            if (!Mistake::appliesTo(mistake, type))
+                continue;
+            auto step = QSharedPointer<Equation>::create(Equation::RelationType::EQUAL,
+                                                         variableSide, otherSide());
+            QSharedPointer<Equation> wrong = step->clone();
+            if (!wrong->solveWrong(x, mistake))
+                continue;
+            QSharedPointer<Equation> right = step->clone();
+            if (right->solve(x).isNull())
+                continue;
+            return {x, step, wrong, right};
+        }
     }
     return {};
 }

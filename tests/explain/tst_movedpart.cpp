@@ -55,10 +55,15 @@ ExprPtr expectedPart(MistakeType kind, const OpPtr &op, const VarPtr &v, bool &k
         return withoutVariable(op, v);
     case MistakeType::DIV_ONE_SUMMAND:
         return op->right();
+    // The square's exponent is what these move, as the correct step does: halving takes it
+    // for a divisor, the roots of the parts take it as their degree. The line holds the step's
+    // own 2 there, so the part is found from the lines.
     case MistakeType::SQU_HALVED:
     case MistakeType::SQU_ROOT_OF_EACH_SUMMAND:
     case MistakeType::SQU_ROOT_OF_ONE_PART:
         return op->right();
+    // The root's degree moves, which is not drawn in the step; in the line it is the factor 2
+    // or an exponent, marked there.
     case MistakeType::SQT_DOUBLED:
     case MistakeType::SQT_SQUARE_OF_EACH_SUMMAND:
     case MistakeType::SQT_SQUARE_OF_ONE_PART:

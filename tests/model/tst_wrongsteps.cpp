@@ -420,6 +420,27 @@ void TestWrongSteps::stepReusesTheSubtrees() {
         QCOMPARE(inner->left().data(), summandWithX.data());
         QCOMPARE(inner->right().data(), factor.data());
     }
+
+    // The 2 that a square or root mistake writes is the step's own exponent or degree, so the
+    // part that moved is found in the line; only a second root or square needs a new 2.
+    {
+        const EqPtr halved = l.equation("x^2=c")->clone();
+        const ExprPtr exponent = asOperator(halved->left())->right();
+        QVERIFY(halved->solveWrong(x, K::SQU_HALVED));
+        QCOMPARE(asOperator(halved->right())->right().data(), exponent.data());
+
+        const EqPtr doubled = l.equation("sqrt(x)=c")->clone();
+        const ExprPtr degree = asOperator(doubled->left())->right();
+        QVERIFY(doubled->solveWrong(x, K::SQT_DOUBLED));
+        QCOMPARE(asOperator(doubled->right())->left().data(), degree.data());
+
+        const EqPtr each = l.equation("x^2=a+b")->clone();
+        const ExprPtr squared = asOperator(each->left())->right();
+        QVERIFY(each->solveWrong(x, K::SQU_ROOT_OF_EACH_SUMMAND));
+        const OpPtr sum = asOperator(each->right());
+        QCOMPARE(asOperator(sum->left())->right().data(), squared.data());
+        QVERIFY(asOperator(sum->right())->right() != squared);
+    }
 }
 
 void TestWrongSteps::failureKeepsAnEarlierStamp() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TsCatalogue.h"
 #include "explain/EquationInfo.h"
+#include "model/MistakeTable.h"
 #include "model/Operator.h"
 #include "model/SolveStrategy.h"
 #include "model/Variable.h"
@@ -268,7 +269,7 @@ void TestTranslations::composedTextsKeepTheVariable() {
     const QString name = QStringLiteral("z");
     const QString highlighted = QStringLiteral("<font color=\"red\"><b>z</b></font>");
     QStringList english;
-    for (int kind = 1; kind <= 20; ++kind)
+    for (int kind = 1; kind <= MistakeTable::kLargestValue; ++kind)
         english.append(EquationInfo::mistakeText(static_cast<MistakeType>(kind), name));
     QStringList englishHints;
     for (OperatorType type : operatorTypes)
@@ -279,7 +280,7 @@ void TestTranslations::composedTextsKeepTheVariable() {
     InstalledTranslator installed(&translator);
 
     const QVector<int> namedKinds = {1, 2, 7, 8, 9, 10};
-    for (int kind = 1; kind <= 20; ++kind) {
+    for (int kind = 1; kind <= MistakeTable::kLargestValue; ++kind) {
         const QString text = EquationInfo::mistakeText(static_cast<MistakeType>(kind), name);
         const QByteArray row = QByteArray::number(kind);
         QVERIFY2(text != english.at(kind - 1), row.constData());
