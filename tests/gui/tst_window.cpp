@@ -459,8 +459,11 @@ void tst_Window::hintButtonAfterTimer() {
     QCOMPARE(infoDialog->property("content").toString(), m_controller->solveStrategyInfoContent());
     // Below the step, which stays in sight, across the window but a margin and down to its
     // foot; it follows the window's size.
+    // The step is its formula; the row's hint bubble beside it may reach a little lower.
+    QQuickItem *formula = lastRow->findChild<QQuickItem *>(QStringLiteral("formula"));
+    QVERIFY(formula);
     const auto below = [&] {
-        const qreal rowBottom = lastRow->mapToScene(QPointF(0, lastRow->height())).y();
+        const qreal rowBottom = formula->mapToScene(QPointF(0, formula->height())).y();
         const qreal y = infoDialog->property("y").toReal();
         return y >= rowBottom &&
                qFuzzyCompare(y + infoDialog->property("height").toReal(), m_window->height() - 8.0);

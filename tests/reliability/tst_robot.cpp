@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Session.h"
+#include "model/EquationText.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
 #include "record/ScoreFile.h"
@@ -229,7 +230,25 @@ void TestRobot::randomLearner() {
             }
         } else {
             const int pick = random.bounded(100);
-            if (pick < 50) {
+            if (pick < 50 && session->controller()->writing()) {
+                // Writing: one of the candidates as it is drawn, or now and then a
+                // line that cannot be read, and Return.
+                QQuickItem *field = item("writeField");
+                const int n = random.bounded(4);
+                const QSharedPointer<Equation> candidate =
+                    session->controller()->choiceModel()->candidate(n);
+                if (shown(field) && candidate) {
+                    click(field, QStringLiteral("the field"));
+                    const QString text = random.bounded(8) == 0 ? QStringLiteral("x = (a")
+                                                                : EquationText::display(*candidate);
+                    log.append(QStringLiteral("write %1").arg(text));
+                    // Pasted rather than typed: the drawn form holds signs no key gives.
+                    field->setProperty("text", text);
+                    QTest::keyClick(session->window(), Qt::Key_Return);
+                    ++done["answer"];
+                    ++done["written"];
+                }
+            } else if (pick < 50) {
                 const int n = random.bounded(4);
                 QQuickItem *button = item(qPrintable(QStringLiteral("button%1").arg(n)));
                 if (shown(button)) {
