@@ -46,17 +46,6 @@ QString known(int value) {
     return value < 0 ? QString() : QString::number(value);
 }
 
-bool put(QIODevice &out, const QString &text, QString *error) {
-    const QByteArray bytes = text.toUtf8();
-    if (out.write(bytes) == bytes.size()) {
-        return true;
-    }
-    if (error) {
-        *error = out.errorString();
-    }
-    return false;
-}
-
 // The records of one CSV text with their line ends; a line break inside quotes is no end.
 QStringList records(const QString &csv) {
     QStringList list;
@@ -112,7 +101,7 @@ bool ClassExport::writeTable(const QVector<PupilSummary> &pupils, QIODevice &out
             pupil.reason};
         text += HistoryCsv::record(fields);
     }
-    return put(out, text, error);
+    return HistoryCsv::put(out, text, error);
 }
 
 bool ClassExport::writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice &out, int *skipped,
@@ -120,8 +109,9 @@ bool ClassExport::writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice
     if (skipped) {
         *skipped = 0;
     }
-    if (!put(out, HistoryCsv::record(QStringList{QStringLiteral("pupil")} + HistoryCsv::header()),
-             error)) {
+    if (!HistoryCsv::put(
+            out, HistoryCsv::record(QStringList{QStringLiteral("pupil")} + HistoryCsv::header()),
+            error)) {
         return false;
     }
     for (const PupilSummary &pupil : pupils) {
@@ -157,7 +147,7 @@ bool ClassExport::writeAllAnswers(const QVector<PupilSummary> &pupils, QIODevice
         for (int i = 1; i < lines.size(); ++i) {
             block += prefix + lines.at(i);
         }
-        if (!put(out, block, error)) {
+        if (!HistoryCsv::put(out, block, error)) {
             return false;
         }
     }

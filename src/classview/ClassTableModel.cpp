@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classview/ClassTableModel.h"
 
+#include "progress/MasteryEntry.h"
+
 #include "progress/ProgressNames.h"
 
 #include <QLocale>
@@ -8,21 +10,10 @@
 #include <QVariantMap>
 
 namespace {
-// A mastery bar's share, rounded down as on the Progress page: mastered starts at 85 %.
-int percentDown(int part, int whole) {
-    return whole > 0 ? int(qint64(100) * part / whole) : 0;
-}
-
 QVariantList masteryList(const PupilSummary &pupil) {
     QVariantList list;
     for (const HistoryStatistics::OperationMastery &row : pupil.mastery) {
-        list.append(
-            QVariantMap{{QStringLiteral("type"), int(row.type)},
-                        {QStringLiteral("name"), ProgressNames::operation(row.type)},
-                        {QStringLiteral("steps"), row.steps},
-                        {QStringLiteral("rightFirstTime"), row.rightFirstTime},
-                        {QStringLiteral("percent"), percentDown(row.rightFirstTime, row.steps)},
-                        {QStringLiteral("mastered"), row.mastered}});
+        list.append(MasteryEntry::of(row));
     }
     return list;
 }

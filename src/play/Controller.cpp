@@ -171,7 +171,8 @@ void Controller::buttonClicked(int number) {
     recordAnswer(number);
 }
 
-void Controller::recordAnswer(int number) {
+// What every answer on the current step records, however it was given.
+AnswerRecord Controller::answerOnStep() const {
     AnswerRecord answer;
     answer.answeredAt = QDateTime::currentDateTimeUtc();
     answer.difficulty = m_difficulty;
@@ -179,16 +180,21 @@ void Controller::recordAnswer(int number) {
     if (m_currentSolveStrategy) {
         answer.solveType = m_currentSolveStrategy->solveType();
     }
+    answer.firstAnswer = !stepAnswered;
+    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
+    answer.hintOpened = hintOpenedOnStep;
+    answer.hintLevel = hintOpenedOnStep ? qMax(1, hintLevelOnStep) : 0;
+    return answer;
+}
+
+void Controller::recordAnswer(int number) {
+    AnswerRecord answer = answerOnStep();
     if (number != correctButton) {
         answer.mistake = m_choiceModel.mistake(number);
     }
     if (const QSharedPointer<Equation> chosen = m_choiceModel.candidate(number)) {
         answer.line = EquationText::display(*chosen);
     }
-    answer.firstAnswer = !stepAnswered;
-    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
-    answer.hintOpened = hintOpenedOnStep;
-    answer.hintLevel = hintOpenedOnStep ? qMax(1, hintLevelOnStep) : 0;
     stepAnswered = true;
     // A history that cannot be written says so in the window; play goes on regardless.
     history.record(answer);
@@ -346,20 +352,10 @@ void Controller::writeLine(const QString &text) {
 }
 
 void Controller::recordWrittenAnswer(const QString &text, MistakeType mistake) {
-    AnswerRecord answer;
-    answer.answeredAt = QDateTime::currentDateTimeUtc();
-    answer.difficulty = m_difficulty;
-    answer.equation = EquationText::display(*currentEquation());
-    if (m_currentSolveStrategy) {
-        answer.solveType = m_currentSolveStrategy->solveType();
-    }
+    AnswerRecord answer = answerOnStep();
     answer.mistake = mistake;
     answer.way = AnswerRecord::Way::Written;
     answer.line = text.simplified();
-    answer.firstAnswer = !stepAnswered;
-    answer.seconds = stepShown.isValid() ? double(stepShown.nsecsElapsed()) / 1e9 : 0;
-    answer.hintOpened = hintOpenedOnStep;
-    answer.hintLevel = hintOpenedOnStep ? 1 : 0;
     stepAnswered = true;
     history.record(answer);
 }

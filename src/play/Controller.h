@@ -128,6 +128,7 @@ private:
     void setCurrentSolveStrategy(QSharedPointer<SolveStrategy> value);
     void setSolved(bool value);
     void countAnswer(QHash<int, int> &counters);
+    AnswerRecord answerOnStep() const;
     void recordAnswer(int number);
     void prepareChoices();
     // The part of the step that the candidate on that button moved, as it stood in the step.

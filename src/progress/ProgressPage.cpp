@@ -7,6 +7,7 @@
 #include "progress/CsvExport.h"
 #include "progress/HistoryStatistics.h"
 #include "progress/LatestLine.h"
+#include "progress/MasteryEntry.h"
 #include "progress/MistakeExample.h"
 #include "progress/ProgressNames.h"
 #include "record/HistoryDatabase.h"
@@ -21,11 +22,6 @@
 namespace {
 int percent(int part, int whole) {
     return whole > 0 ? qRound(100.0 * part / whole) : 0;
-}
-
-// A mastery bar's share, rounded down: mastered starts at 85 %, so 84.6 % must not read as 85 %.
-int percentDown(int part, int whole) {
-    return whole > 0 ? int(qint64(100) * part / whole) : 0;
 }
 
 QDateTime noon(const QDate &day) {
@@ -86,13 +82,7 @@ void ProgressPage::refresh() {
             if (expertOnly && row.steps == 0) {
                 continue;
             }
-            m_mastery.append(
-                QVariantMap{{QStringLiteral("type"), int(row.type)},
-                            {QStringLiteral("name"), ProgressNames::operation(row.type)},
-                            {QStringLiteral("steps"), row.steps},
-                            {QStringLiteral("rightFirstTime"), row.rightFirstTime},
-                            {QStringLiteral("percent"), percentDown(row.rightFirstTime, row.steps)},
-                            {QStringLiteral("mastered"), row.mastered}});
+            m_mastery.append(MasteryEntry::of(row));
         }
     }
 

@@ -61,6 +61,8 @@ QString readableEquation(QString equation) {
     return equation.replace(QChar(0x95), QChar(0xB7));
 }
 
+} // namespace
+
 bool put(QIODevice &out, const QString &text, QString *error) {
     const QByteArray bytes = text.toUtf8();
     if (out.write(bytes) == bytes.size()) {
@@ -71,8 +73,6 @@ bool put(QIODevice &out, const QString &text, QString *error) {
     }
     return false;
 }
-
-} // namespace
 
 QStringList header() {
     return {QStringLiteral("time (UTC)"),

@@ -34,6 +34,8 @@ namespace HistoryCsv {
 using MistakeNamer = std::function<QString(int mistake)>;
 
 QStringList header();
+// Writes the text as UTF-8; false, with `error` set when given, when the device took less.
+bool put(QIODevice &out, const QString &text, QString *error);
 // One field, quoted when it must be.
 QString field(const QString &value);
 // A value as a spreadsheet must show it: an apostrophe before a leading formula sign.
