@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,9 @@ int main(int argc, char *argv[]) {
                 hasOperators(ControllerTestAccess::steps(c).first(), 4))
                 break;
         }
+        // The buttons take their places once their formulas are measured, a frame or two
+        // after the task is shown: a click before that lands where another button will be.
+        QTest::qWait(500);
         QQuickItem *wrong = Tour::findItem(
             window, QStringLiteral("button%1").arg(ControllerTestAccess::wrongButton(c)));
         if (!wrong)
@@ -109,6 +113,8 @@ int main(int argc, char *argv[]) {
                     ControllerTestAccess::correctButton(c));
         Tour::click(window, wrong);
         ok = Tour::save(window, outDir + "/task.png", 400) && ok;
+        // A second press within the double-click time would be a double click, not a click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         Tour::click(window, wrong);
         ok = Tour::save(window, outDir + "/explanation.png", 400) && ok;
 
