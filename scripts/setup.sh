@@ -30,6 +30,10 @@ PACKAGES=(
     desktop-file-utils appstream lintian
     # The spelling test of the texts: hunspell with the dictionary of every language.
     hunspell hunspell-en-gb hunspell-de-de hunspell-es hunspell-fr hunspell-it hunspell-pt-pt
+    # The class server: Qt SQL's PostgreSQL driver, and a PostgreSQL server with its client
+    # (psql runs the server's set-up script; the tests start servers of their own, with
+    # certificates made by openssl).
+    libqt5sql5-psql postgresql postgresql-client openssl
 )
 
 missing=()
