@@ -462,6 +462,26 @@ void TestWrongSteps::stepReusesTheSubtrees() {
         QCOMPARE(asOperator(sum->left())->right().data(), squared.data());
         QVERIFY(asOperator(sum->right())->right() != squared);
     }
+
+    // The square written without brackets: the nodes down to the last term are new, so the
+    // step it was made from, which shares the rest, reads as before.
+    {
+        const EqPtr step = l.equation("sqrt(x)=d+e*f");
+        const EqPtr unbracketed = step->clone();
+        const ExprPtr degree = asOperator(step->left())->right();
+        const OpPtr sum = asOperator(step->right());
+        const OpPtr product = asOperator(sum->right());
+        QVERIFY(unbracketed->solveWrong(x, K::SQT_SQUARE_WITHOUT_BRACKETS));
+        QCOMPARE(step->toString(), l.text("sqrt(x)=d+e*f"));
+        const OpPtr newSum = asOperator(unbracketed->right());
+        const OpPtr newProduct = asOperator(newSum->right());
+        QVERIFY(newSum != sum && newProduct != product);
+        QCOMPARE(newSum->left().data(), sum->left().data());
+        QCOMPARE(newProduct->left().data(), product->left().data());
+        const OpPtr square = asOperator(newProduct->right());
+        QCOMPARE(square->left().data(), product->right().data());
+        QCOMPARE(square->right().data(), degree.data());
+    }
 }
 
 void TestWrongSteps::failureKeepsAnEarlierStamp() {
