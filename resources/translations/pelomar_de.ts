@@ -373,6 +373,22 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Beim Auflösen eines &lt;b&gt;Quadrats&lt;/b&gt; wurde der Exponent %2 entfernt, indem die Quadratwurzel nur aus einem Teil der anderen Seite gezogen wurde.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the divisor %2 has been divided by the other side of the equation, instead of the other side being &lt;b&gt;multiplied&lt;/b&gt; by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Division&lt;/b&gt; wurde der Divisor %2 durch die andere Seite der Gleichung geteilt, statt die andere Seite mit dem Divisor zu &lt;b&gt;multiplizieren&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division is undone by &lt;b&gt;multiplying&lt;/b&gt; both sides by the divisor. The divisor then disappears from the original side and multiplies the other side; it does not go above a new fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Division wird aufgelöst, indem man beide Seiten mit dem Divisor &lt;b&gt;multipliziert&lt;/b&gt;. Der Divisor verschwindet dann von der ursprünglichen Seite und multipliziert die andere Seite; er kommt nicht über einen neuen Bruchstrich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been squared without brackets, so the square only belongs to its last part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Beim Auflösen einer &lt;b&gt;Quadratwurzel&lt;/b&gt; wurde die andere Seite der Gleichung ohne Klammern quadriert, sodass das Quadrat nur zu ihrem letzten Teil gehört.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Without brackets, a square belongs only to the term just before it: 2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets before it is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ohne Klammern gehört ein Quadrat nur zu dem Term direkt davor: 2 + 3² ist 11, aber (2 + 3)² ist 25. Die ganze andere Seite kommt in Klammern, bevor sie quadriert wird.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>EquationParser</name>
@@ -686,6 +702,14 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Squared only one part</source>
         <translation>Nur einen Teil quadriert</translation>
+    </message>
+    <message>
+        <source>Divided the divisor by the other side</source>
+        <translation>Den Divisor durch die andere Seite geteilt</translation>
+    </message>
+    <message>
+        <source>Squared without brackets</source>
+        <translation>Ohne Klammern quadriert</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,22 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Al resolver un &lt;b&gt;cuadrado&lt;/b&gt;, se ha eliminado el exponente %2 sacando la raíz cuadrada de solo una parte del otro miembro.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the divisor %2 has been divided by the other side of the equation, instead of the other side being &lt;b&gt;multiplied&lt;/b&gt; by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;división&lt;/b&gt;, se ha dividido el divisor %2 entre el otro miembro de la ecuación, en lugar de &lt;b&gt;multiplicar&lt;/b&gt; el otro miembro por el divisor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division is undone by &lt;b&gt;multiplying&lt;/b&gt; both sides by the divisor. The divisor then disappears from the original side and multiplies the other side; it does not go above a new fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una división se deshace &lt;b&gt;multiplicando&lt;/b&gt; los dos miembros por el divisor. Así el divisor desaparece del miembro original y multiplica al otro miembro; no pasa encima de una nueva raya de fracción.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been squared without brackets, so the square only belongs to its last part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Al resolver una &lt;b&gt;raíz cuadrada&lt;/b&gt;, se ha elevado al cuadrado el otro miembro de la ecuación sin paréntesis, así que el cuadrado solo afecta a su última parte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Without brackets, a square belongs only to the term just before it: 2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets before it is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sin paréntesis, un cuadrado solo afecta al término que tiene justo delante: 2 + 3² es 11, pero (2 + 3)² es 25. Todo el otro miembro se pone entre paréntesis antes de elevarlo al cuadrado.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>EquationParser</name>
@@ -686,6 +702,14 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Squared only one part</source>
         <translation>Cuadrado de una sola parte</translation>
+    </message>
+    <message>
+        <source>Divided the divisor by the other side</source>
+        <translation>División del divisor entre el otro miembro</translation>
+    </message>
+    <message>
+        <source>Squared without brackets</source>
+        <translation>Cuadrado sin paréntesis</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,22 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Pour éliminer l&apos;exposant %2 du &lt;b&gt;carré&lt;/b&gt;, nous n&apos;avons pris la racine carrée que d&apos;une partie de l&apos;autre membre.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the divisor %2 has been divided by the other side of the equation, instead of the other side being &lt;b&gt;multiplied&lt;/b&gt; by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;division&lt;/b&gt;, nous avons divisé le diviseur %2 par l&apos;autre membre de l&apos;équation, au lieu de &lt;b&gt;multiplier&lt;/b&gt; l&apos;autre membre par le diviseur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division is undone by &lt;b&gt;multiplying&lt;/b&gt; both sides by the divisor. The divisor then disappears from the original side and multiplies the other side; it does not go above a new fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;On élimine une division en &lt;b&gt;multipliant&lt;/b&gt; les deux membres par le diviseur. Le diviseur disparaît alors du membre de départ et multiplie l&apos;autre membre&#xa0;; il ne se place pas au-dessus d&apos;une nouvelle barre de fraction.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been squared without brackets, so the square only belongs to its last part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pour éliminer la &lt;b&gt;racine carrée&lt;/b&gt;, nous avons élevé l&apos;autre membre de l&apos;équation au carré sans parenthèses&#xa0;: le carré ne porte donc que sur sa dernière partie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Without brackets, a square belongs only to the term just before it: 2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets before it is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sans parenthèses, un carré ne porte que sur le terme placé juste avant lui&#xa0;: 2 + 3² vaut 11, mais (2 + 3)² vaut 25. On met tout l&apos;autre membre entre parenthèses avant de l&apos;élever au carré.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>EquationParser</name>
@@ -686,6 +702,14 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Squared only one part</source>
         <translation>Carré d&apos;une seule partie</translation>
+    </message>
+    <message>
+        <source>Divided the divisor by the other side</source>
+        <translation>Division du diviseur par l&apos;autre membre</translation>
+    </message>
+    <message>
+        <source>Squared without brackets</source>
+        <translation>Carré sans parenthèses</translation>
     </message>
 </context>
 <context>

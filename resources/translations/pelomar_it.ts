@@ -373,6 +373,22 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nel risolvere un &lt;b&gt;quadrato&lt;/b&gt;, l&apos;esponente %2 è stato eliminato estraendo la radice quadrata solo da una parte dell&apos;altro membro.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the divisor %2 has been divided by the other side of the equation, instead of the other side being &lt;b&gt;multiplied&lt;/b&gt; by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;divisione&lt;/b&gt;, il divisore %2 è stato diviso per l&apos;altro membro dell&apos;equazione, invece di &lt;b&gt;moltiplicare&lt;/b&gt; l&apos;altro membro per il divisore.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division is undone by &lt;b&gt;multiplying&lt;/b&gt; both sides by the divisor. The divisor then disappears from the original side and multiplies the other side; it does not go above a new fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una divisione si risolve &lt;b&gt;moltiplicando&lt;/b&gt; entrambi i membri per il divisore. Il divisore allora scompare dal membro di partenza e moltiplica l&apos;altro membro; non va sopra una nuova linea di frazione.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been squared without brackets, so the square only belongs to its last part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nel risolvere una &lt;b&gt;radice quadrata&lt;/b&gt;, l&apos;altro membro dell&apos;equazione è stato elevato al quadrato senza parentesi, così il quadrato riguarda solo la sua ultima parte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Without brackets, a square belongs only to the term just before it: 2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets before it is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Senza parentesi un quadrato riguarda solo il termine subito prima: 2 + 3² fa 11, ma (2 + 3)² fa 25. Tutto l&apos;altro membro va tra parentesi prima di elevarlo al quadrato.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>EquationParser</name>
@@ -686,6 +702,14 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Squared only one part</source>
         <translation>Quadrato di una sola parte</translation>
+    </message>
+    <message>
+        <source>Divided the divisor by the other side</source>
+        <translation>Divisione del divisore per l&apos;altro membro</translation>
+    </message>
+    <message>
+        <source>Squared without brackets</source>
+        <translation>Quadrato senza parentesi</translation>
     </message>
 </context>
 <context>

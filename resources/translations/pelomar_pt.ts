@@ -373,6 +373,22 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <source>&lt;p&gt;When solving a &lt;b&gt;square&lt;/b&gt;, the exponent %2 has been removed by taking the square root of only one part of the other side.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ao resolver um &lt;b&gt;quadrado&lt;/b&gt;, o expoente %2 foi eliminado extraindo-se a raiz quadrada apenas de uma parte do outro membro.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;division&lt;/b&gt;, the divisor %2 has been divided by the other side of the equation, instead of the other side being &lt;b&gt;multiplied&lt;/b&gt; by the divisor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;divisão&lt;/b&gt;, o divisor %2 foi dividido pelo outro membro da equação, em vez de se &lt;b&gt;multiplicar&lt;/b&gt; o outro membro pelo divisor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A division is undone by &lt;b&gt;multiplying&lt;/b&gt; both sides by the divisor. The divisor then disappears from the original side and multiplies the other side; it does not go above a new fraction bar.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Uma divisão desfaz-se &lt;b&gt;multiplicando&lt;/b&gt; os dois membros pelo divisor. O divisor desaparece então do membro original e multiplica o outro membro; não vai para cima de um novo traço de fração.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When solving a &lt;b&gt;square root&lt;/b&gt;, the other side of the equation has been squared without brackets, so the square only belongs to its last part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ao resolver uma &lt;b&gt;raiz quadrada&lt;/b&gt;, o outro membro da equação foi elevado ao quadrado sem parênteses, por isso o quadrado só se aplica à sua última parte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Without brackets, a square belongs only to the term just before it: 2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets before it is squared.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sem parênteses, um quadrado só se aplica ao termo imediatamente antes dele: 2 + 3² dá 11, mas (2 + 3)² dá 25. Todo o outro membro fica entre parênteses antes de ser elevado ao quadrado.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>EquationParser</name>
@@ -686,6 +702,14 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Squared only one part</source>
         <translation>Quadrado de uma só parte</translation>
+    </message>
+    <message>
+        <source>Divided the divisor by the other side</source>
+        <translation>Divisão do divisor pelo outro membro</translation>
+    </message>
+    <message>
+        <source>Squared without brackets</source>
+        <translation>Quadrado sem parênteses</translation>
     </message>
 </context>
 <context>

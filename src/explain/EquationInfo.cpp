@@ -274,6 +274,24 @@ constexpr Explanation explanations[] = {
      QT_TRANSLATE_NOOP("EquationInfo",
                        "<p>Both sides have to be squared as a whole, so the whole other side is "
                        "squared, in brackets.</p>")},
+    {MistakeType::DIV_RECIPROCAL,
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>When solving a <b>division</b>, the divisor %2 has been divided by the "
+                       "other side of the equation, instead of the other side being "
+                       "<b>multiplied</b> by the divisor.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>A division is undone by <b>multiplying</b> both sides by the divisor. "
+                       "The divisor then disappears from the original side and multiplies the "
+                       "other side; it does not go above a new fraction bar.</p>")},
+    {MistakeType::SQT_SQUARE_WITHOUT_BRACKETS,
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>When solving a <b>square root</b>, the other side of the equation has "
+                       "been squared without brackets, so the square only belongs to its last "
+                       "part.</p>"),
+     QT_TRANSLATE_NOOP("EquationInfo",
+                       "<p>Without brackets, a square belongs only to the term just before it: "
+                       "2 + 3² is 11, but (2 + 3)² is 25. The whole other side goes in brackets "
+                       "before it is squared.</p>")},
 };
 
 // Indexed by MistakeTable::Rule.

@@ -96,6 +96,7 @@ private:
     bool solveWrongSwappedOrder(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
     bool solveWrongHalvedOrDoubled(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
     bool solveWrongEachSummand(const VarPtr &v, const OpPtr &op, const ExprPtr &other, bool each);
+    bool solveWrongSquareWithoutBrackets(const VarPtr &v, const OpPtr &op, const ExprPtr &other);
 
     RelationType m_relation;
     ExprPtr m_left;

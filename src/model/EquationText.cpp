@@ -32,7 +32,7 @@ QString superscript(const Expression *expression) {
 
 // Brackets where the text would otherwise be read in another order than the tree has; the
 // drawn formula needs fewer, since its fraction bars and roots group by themselves.
-bool needsBrackets(const Expression *child, OperatorType parent, bool isLeft) {
+bool bracketed(const Expression *child, OperatorType parent, bool isLeft) {
     const auto *op = dynamic_cast<const Operator *>(child);
     if (!op || op->type() == OperatorType::SQT ||
         (op->type() == OperatorType::SQU && parent != OperatorType::SQU)) {
@@ -55,8 +55,8 @@ bool needsBrackets(const Expression *child, OperatorType parent, bool isLeft) {
 
 QString operand(const QSharedPointer<Expression> &child, OperatorType parent, bool isLeft) {
     const QString text = EquationText::display(child.data());
-    return needsBrackets(child.data(), parent, isLeft) ? QLatin1Char('(') + text + QLatin1Char(')')
-                                                       : text;
+    return bracketed(child.data(), parent, isLeft) ? QLatin1Char('(') + text + QLatin1Char(')')
+                                                   : text;
 }
 
 QString root(const Operator &op) {
@@ -125,4 +125,8 @@ QString EquationText::display(const Expression *expression) {
 QString EquationText::display(const Equation &equation) {
     return display(equation.left().data()) + QLatin1Char(' ') + relation(equation.relation()) +
            QLatin1Char(' ') + display(equation.right().data());
+}
+
+bool EquationText::needsBrackets(const Expression *child, OperatorType parent, bool isLeft) {
+    return bracketed(child, parent, isLeft);
 }

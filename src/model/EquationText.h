@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Operator.h"
+
 #include <QString>
 
 class Equation;
@@ -11,4 +13,6 @@ class Expression;
 namespace EquationText {
 QString display(const Equation &equation);
 QString display(const Expression *expression);
+// Whether the text puts `child` in brackets as the left or the right operand of `parent`.
+bool needsBrackets(const Expression *child, OperatorType parent, bool isLeft);
 } // namespace EquationText

@@ -5,6 +5,7 @@
 
 #include "model/Constant.h"
 #include "model/Equation.h"
+#include "model/EquationText.h"
 #include "model/StepLog.h"
 
 namespace {
@@ -82,6 +83,31 @@ QSharedPointer<Operator> asSumOrDifference(const QSharedPointer<Expression> &e) 
                : QSharedPointer<Operator>();
 }
 
+bool isArithmetic(const QSharedPointer<Operator> &op) {
+    return !op.isNull() && (isOneOf(op->type(), OperatorType::ADD, OperatorType::SUB) ||
+                            isOneOf(op->type(), OperatorType::MUL, OperatorType::DIV));
+}
+
+// `side` with its last term as written squared by `exponent`: the spine down to that term is
+// new, everything else is shared. Null when the side is not a sum, difference, product or
+// quotient, or when its last term is a square or a root, whose own exponent or degree a
+// square written after it would only blur.
+QSharedPointer<Expression> squaredLastTerm(const QSharedPointer<Expression> &side,
+                                           const QSharedPointer<Expression> &exponent) {
+    const QSharedPointer<Operator> op = asOperator(side);
+    if (!isArithmetic(op))
+        return {};
+    const QSharedPointer<Operator> right = asOperator(op->right());
+    QSharedPointer<Expression> last;
+    if (isArithmetic(right) && !EquationText::needsBrackets(right.data(), op->type(), false))
+        last = squaredLastTerm(right, exponent);
+    else if (right.isNull() || isArithmetic(right))
+        last = QSharedPointer<Operator>::create(OperatorType::SQU, op->right(), exponent);
+    if (last.isNull())
+        return {};
+    return QSharedPointer<Operator>::create(op->type(), op->left(), last);
+}
+
 } // namespace
 
 QSharedPointer<Equation> Equation::wrongStep(const QSharedPointer<Variable> &v,
@@ -157,6 +183,7 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
         made = solveWrongSubInMulOrDivDistributiveLaw(v, op, other);
         break;
     case MistakeType::MUL_RECIPROCAL:
+    case MistakeType::DIV_RECIPROCAL:
         made = solveWrongReciprocal(v, op, other);
         break;
     case MistakeType::MUL_ONE_SUMMAND:
@@ -177,6 +204,9 @@ bool Equation::solveWrong(const QSharedPointer<Variable> &v, MistakeType mistake
     case MistakeType::SQU_ROOT_OF_ONE_PART:
     case MistakeType::SQT_SQUARE_OF_ONE_PART:
         made = solveWrongEachSummand(v, op, other, false);
+        break;
+    case MistakeType::SQT_SQUARE_WITHOUT_BRACKETS:
+        made = solveWrongSquareWithoutBrackets(v, op, other);
         break;
     case MistakeType::UNDEFINED_MISTAKE:
         break;
@@ -356,8 +386,16 @@ bool Equation::solveWrongSubInMulOrDivDistributiveLaw(const VarPtr &v, const OpP
 }
 
 bool Equation::solveWrongReciprocal(const VarPtr &v, const OpPtr &op, const ExprPtr &other) {
-    // x·a = b gives x = a/b: the division the wrong way round. (A quotient with the variable in
-    // its divisor turned upside down is DIV_INVERSE_THE_REMAINING.)
+    // x·a = b gives x = a/b: the division the wrong way round. x/a = b gives x = a/b too: the
+    // divisor divided by the other side instead of multiplying it. (A quotient with the
+    // variable in its divisor turned upside down is DIV_INVERSE_THE_REMAINING.)
+    if (op->type() == OperatorType::DIV) {
+        if (!containsVariable(op->left(), v))
+            return false;
+        place(op, op->left(),
+              QSharedPointer<Operator>::create(OperatorType::DIV, op->right(), other));
+        return true;
+    }
     if (op->type() != OperatorType::MUL)
         return false;
     const KeptAndMoved split = commutativeSplit(v, op);
@@ -441,5 +479,21 @@ bool Equation::solveWrongEachSummand(const VarPtr &v, const OpPtr &op, const Exp
         each ? QSharedPointer<Operator>::create(inverse, parts->right(), two()) : parts->right();
     m_left = op->left();
     m_right = QSharedPointer<Operator>::create(parts->type(), first, second);
+    return true;
+}
+
+bool Equation::solveWrongSquareWithoutBrackets(const VarPtr &v, const OpPtr &op,
+                                               const ExprPtr &other) {
+    // √x = a + b gives x = a + b², √x = a·b gives x = a·b², √x = a/(b + c) gives
+    // x = a/(b + c)²: the square written after the other side without brackets, so that it
+    // belongs to the last term as written only. The square takes the step's own 2, the part
+    // that moved.
+    if (op->type() != OperatorType::SQT || !containsVariable(op->left(), v) || !isTwo(op->right()))
+        return false;
+    const ExprPtr squared = squaredLastTerm(other, op->right());
+    if (squared.isNull())
+        return false;
+    m_left = op->left();
+    m_right = squared;
     return true;
 }

@@ -41,7 +41,9 @@ public:
         SQU_ROOT_OF_EACH_SUMMAND = 27,
         SQT_SQUARE_OF_EACH_SUMMAND = 28,
         SQU_ROOT_OF_ONE_PART = 29,
-        SQT_SQUARE_OF_ONE_PART = 30
+        SQT_SQUARE_OF_ONE_PART = 30,
+        DIV_RECIPROCAL = 31,
+        SQT_SQUARE_WITHOUT_BRACKETS = 32
     };
     Q_ENUM(MistakeType)
 

@@ -97,6 +97,9 @@ inline constexpr Row kRows[] = {
      false},
     {MistakeType::SQT_SQUARE_OF_ONE_PART, "SQT_SQUARE_OF_ONE_PART", OperatorType::SQT,
      Rule::WholeSide, false},
+    {MistakeType::DIV_RECIPROCAL, "DIV_RECIPROCAL", OperatorType::DIV, Rule::Inverse, false},
+    {MistakeType::SQT_SQUARE_WITHOUT_BRACKETS, "SQT_SQUARE_WITHOUT_BRACKETS", OperatorType::SQT,
+     Rule::WholeSide, false},
 };
 inline constexpr int kCount = int(std::size(kRows));
 

@@ -87,6 +87,10 @@ constexpr MistakeName mistakeNames[] = {
      QT_TRANSLATE_NOOP("ProgressPage", "Took the square root of only one part")},
     {MistakeType::SQT_SQUARE_OF_ONE_PART,
      QT_TRANSLATE_NOOP("ProgressPage", "Squared only one part")},
+    {MistakeType::DIV_RECIPROCAL,
+     QT_TRANSLATE_NOOP("ProgressPage", "Divided the divisor by the other side")},
+    {MistakeType::SQT_SQUARE_WITHOUT_BRACKETS,
+     QT_TRANSLATE_NOOP("ProgressPage", "Squared without brackets")},
 };
 static_assert(MistakeTable::followsTheRows(mistakeNames), "a Progress name for every mistake kind");
 

@@ -87,11 +87,11 @@ void TestMistakePool::appliesToEveryOperatorType_data() {
 
     const int add = 1, sub = 2, mul = 3, div = 4, squ = 5, sqt = 6, none = -1;
     const QVector<QPair<int, int>> table = {
-        {0, none}, {1, add},  {2, mul},  {3, sub},   {4, div},  {5, squ},  {6, sqt},
-        {7, sub},  {8, div},  {9, add},  {10, mul},  {11, sub}, {12, div}, {13, add},
-        {14, sub}, {15, add}, {16, sub}, {17, mul},  {18, div}, {19, mul}, {20, div},
-        {21, mul}, {22, mul}, {23, div}, {24, add},  {25, squ}, {26, sqt}, {27, squ},
-        {28, sqt}, {29, squ}, {30, sqt}, {31, none}, {-1, none}};
+        {0, none}, {1, add},  {2, mul},  {3, sub},  {4, div},  {5, squ},   {6, sqt},
+        {7, sub},  {8, div},  {9, add},  {10, mul}, {11, sub}, {12, div},  {13, add},
+        {14, sub}, {15, add}, {16, sub}, {17, mul}, {18, div}, {19, mul},  {20, div},
+        {21, mul}, {22, mul}, {23, div}, {24, add}, {25, squ}, {26, sqt},  {27, squ},
+        {28, sqt}, {29, squ}, {30, sqt}, {31, div}, {32, sqt}, {33, none}, {-1, none}};
     for (const auto &row : table) {
         QTest::addRow("kind %d", row.first) << row.first << row.second;
     }
@@ -281,12 +281,12 @@ void TestMistakePool::squareRootStepGetsOneKindOnly() {
     pool.fill();
     pool.shuffle();
     QSet<int> drawn;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const MistakeType kind = pool.draw(OperatorType::SQT);
         drawn.insert(static_cast<int>(kind));
         pool.removeType(kind);
     }
-    QCOMPARE(drawn, (QSet<int>{6, 26, 28, 30}));
+    QCOMPARE(drawn, (QSet<int>{6, 26, 28, 30, 32}));
     QCOMPARE(pool.draw(OperatorType::SQT), MistakeType::UNDEFINED_MISTAKE);
     QVERIFY(pool.entries().isEmpty());
 }

@@ -54,6 +54,7 @@ ExprPtr expectedPart(MistakeType kind, const OpPtr &op, const VarPtr &v, bool &k
     case MistakeType::ADD_SWAPPED_ORDER:
         return withoutVariable(op, v);
     case MistakeType::DIV_ONE_SUMMAND:
+    case MistakeType::DIV_RECIPROCAL:
         return op->right();
     // The square's exponent is what these move, as the correct step does: halving takes it
     // for a divisor, the roots of the parts take it as their degree. The line holds the step's
@@ -67,6 +68,7 @@ ExprPtr expectedPart(MistakeType kind, const OpPtr &op, const VarPtr &v, bool &k
     case MistakeType::SQT_DOUBLED:
     case MistakeType::SQT_SQUARE_OF_EACH_SUMMAND:
     case MistakeType::SQT_SQUARE_OF_ONE_PART:
+    case MistakeType::SQT_SQUARE_WITHOUT_BRACKETS:
         return {};
     case MistakeType::SUB_INVERSE:
     case MistakeType::DIV_INVERSE:

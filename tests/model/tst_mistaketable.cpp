@@ -116,7 +116,9 @@ void TestMistakeTable::storedNumbersAndNamesStay() {
                             "SQU_ROOT_OF_EACH_SUMMAND",
                             "SQT_SQUARE_OF_EACH_SUMMAND",
                             "SQU_ROOT_OF_ONE_PART",
-                            "SQT_SQUARE_OF_ONE_PART"};
+                            "SQT_SQUARE_OF_ONE_PART",
+                            "DIV_RECIPROCAL",
+                            "SQT_SQUARE_WITHOUT_BRACKETS"};
     // A new kind takes the next number; none that is stored already changes.
     QVERIFY(MistakeTable::kCount >= names.size());
     for (int number = 1; number <= names.size(); ++number) {

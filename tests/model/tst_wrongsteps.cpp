@@ -304,6 +304,13 @@ void TestWrongSteps::partsAndPowers_data() {
     wrong("b=a*x", K::MUL_RECIPROCAL, "a/b=x");
     wrong("(x+a)*c=b", K::MUL_RECIPROCAL, "x+a=c/b");
     fails("x/a=b", K::MUL_RECIPROCAL);
+    wrong("x/a=b", K::DIV_RECIPROCAL, "x=a/b");
+    wrong("c=(x+a)/b", K::DIV_RECIPROCAL, "b/c=x+a");
+    wrong("x/a=b+c", K::DIV_RECIPROCAL, "x=a/(b+c)");
+    // With the variable in the divisor the quotient turned round is the correct step's
+    // neighbour DIV_INVERSE_THE_REMAINING.
+    fails("a/x=b", K::DIV_RECIPROCAL);
+    fails("x*a=b", K::DIV_RECIPROCAL);
 
     wrong("x*a=b+c", K::MUL_ONE_SUMMAND, "x=b/a+c");
     wrong("x*a=b-c", K::MUL_ONE_SUMMAND, "x=b/a-c");
@@ -343,6 +350,20 @@ void TestWrongSteps::partsAndPowers_data() {
     wrong("sqrt(x)=a/b", K::SQT_SQUARE_OF_ONE_PART, "x=a^2/b");
     wrong("sqrt(x)=a-b", K::SQT_SQUARE_OF_ONE_PART, "x=a^2-b");
     fails("sqrt(x)=a", K::SQT_SQUARE_OF_ONE_PART);
+
+    wrong("sqrt(x)=a+b", K::SQT_SQUARE_WITHOUT_BRACKETS, "x=a+b^2");
+    wrong("a*b=sqrt(x+c)", K::SQT_SQUARE_WITHOUT_BRACKETS, "x+c=a*b^2");
+    wrong("sqrt(x)=a/b", K::SQT_SQUARE_WITHOUT_BRACKETS, "x=a/b^2");
+    // The square goes on the last term as written: the last letter of d + e·f, the bracket of
+    // a/(b·c).
+    wrong("sqrt(x)=d+e*f", K::SQT_SQUARE_WITHOUT_BRACKETS, "x=d+e*f^2");
+    wrong("sqrt(x)=a/(b*c)", K::SQT_SQUARE_WITHOUT_BRACKETS, "x=a/(b*c)^2");
+    fails("sqrt(x)=a", K::SQT_SQUARE_WITHOUT_BRACKETS);
+    fails("x^2=a+b", K::SQT_SQUARE_WITHOUT_BRACKETS);
+    // (a²)² is a to the fourth, however it is written.
+    fails("sqrt(x)=a^2", K::SQT_SQUARE_WITHOUT_BRACKETS);
+    fails("sqrt(x)=sqrt(a)", K::SQT_SQUARE_WITHOUT_BRACKETS);
+    fails("sqrt(x)=a*b^2", K::SQT_SQUARE_WITHOUT_BRACKETS);
 }
 
 // Like the other tables, except that these kinds may write new nodes.
@@ -440,6 +461,26 @@ void TestWrongSteps::stepReusesTheSubtrees() {
         const OpPtr sum = asOperator(each->right());
         QCOMPARE(asOperator(sum->left())->right().data(), squared.data());
         QVERIFY(asOperator(sum->right())->right() != squared);
+    }
+
+    // The square written without brackets: the nodes down to the last term are new, so the
+    // step it was made from, which shares the rest, reads as before.
+    {
+        const EqPtr step = l.equation("sqrt(x)=d+e*f");
+        const EqPtr unbracketed = step->clone();
+        const ExprPtr degree = asOperator(step->left())->right();
+        const OpPtr sum = asOperator(step->right());
+        const OpPtr product = asOperator(sum->right());
+        QVERIFY(unbracketed->solveWrong(x, K::SQT_SQUARE_WITHOUT_BRACKETS));
+        QCOMPARE(step->toString(), l.text("sqrt(x)=d+e*f"));
+        const OpPtr newSum = asOperator(unbracketed->right());
+        const OpPtr newProduct = asOperator(newSum->right());
+        QVERIFY(newSum != sum && newProduct != product);
+        QCOMPARE(newSum->left().data(), sum->left().data());
+        QCOMPARE(newProduct->left().data(), product->left().data());
+        const OpPtr square = asOperator(newProduct->right());
+        QCOMPARE(square->left().data(), product->right().data());
+        QCOMPARE(square->right().data(), degree.data());
     }
 }
 

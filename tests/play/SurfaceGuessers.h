@@ -14,12 +14,14 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <algorithm>
+#include <numeric>
 
 namespace SurfaceGuessers {
 
@@ -127,34 +129,82 @@ inline double hit(const Guesser &guesser, const QVector<QVector<int>> &rows, int
     return key(rows.at(correct)) == best ? 1.0 / tied : 0.0;
 }
 
-// The tally over many steps.
+// The tally over many steps, in all and by a category the caller names (the kind of step, say),
+// so that a guesser's lead can be traced to the steps that give it.
 class Table {
 public:
-    Table() : m_guessers(allGuessers()), m_hits(m_guessers.size(), 0.0) {}
+    Table() : m_guessers(allGuessers()) {}
     void addStep(const QList<QSharedPointer<Equation>> &candidates, int correct,
-                 const QSharedPointer<Variable> &v) {
+                 const QSharedPointer<Variable> &v, const QString &category = {}) {
         const QVector<QVector<int>> rows = features(candidates, v);
-        for (int g = 0; g < m_guessers.size(); ++g)
-            m_hits[g] += hit(m_guessers.at(g), rows, correct);
-        m_chance += 1.0 / candidates.size();
-        m_buttons += candidates.size();
-        ++m_steps;
+        for (Tally *tally : {&m_all, &m_byCategory[category]}) {
+            if (tally->hits.isEmpty())
+                tally->hits.fill(0.0, m_guessers.size());
+            for (int g = 0; g < m_guessers.size(); ++g)
+                tally->hits[g] += hit(m_guessers.at(g), rows, correct);
+            tally->chance += 1.0 / candidates.size();
+            tally->buttonSum += candidates.size();
+            ++tally->steps;
+        }
     }
-    int steps() const { return m_steps; }
-    double buttons() const { return m_steps ? double(m_buttons) / m_steps : 0; }
-    double chance() const { return m_steps ? m_chance / m_steps : 0; }
-    int bestIndex() const {
-        return int(std::max_element(m_hits.begin(), m_hits.end()) - m_hits.begin());
+    int steps() const { return m_all.steps; }
+    double buttons() const { return m_all.buttons(); }
+    double chance() const { return m_all.chanceShare(); }
+    double best() const { return m_all.share(m_all.bestIndex()); }
+    QString bestName() const { return m_guessers.at(m_all.bestIndex()).name(); }
+
+    // Per category: its steps, buttons and chance, how far the overall best guesser is above
+    // chance there, and the category's own best guesser with its lead.
+    QStringList breakdown() const {
+        QStringList lines;
+        const int overall = m_all.bestIndex();
+        for (auto it = m_byCategory.cbegin(); it != m_byCategory.cend(); ++it) {
+            const Tally &t = it.value();
+            const int own = t.bestIndex();
+            lines << QStringLiteral("%1: %2 steps, %3 buttons, chance %4 %, overall best %5 "
+                                    "(%6 points), own best %7 % (%8, %9 points)")
+                         .arg(it.key())
+                         .arg(t.steps)
+                         .arg(t.buttons(), 0, 'f', 2)
+                         .arg(100 * t.chanceShare(), 0, 'f', 1)
+                         .arg(100 * t.share(overall), 0, 'f', 1)
+                         .arg(100 * (t.share(overall) - t.chanceShare()), 0, 'f', 1)
+                         .arg(100 * t.share(own), 0, 'f', 1)
+                         .arg(m_guessers.at(own).name())
+                         .arg(100 * (t.share(own) - t.chanceShare()), 0, 'f', 1);
+        }
+        return lines;
     }
-    double best() const { return m_steps ? m_hits.at(bestIndex()) / m_steps : 0; }
-    QString bestName() const { return m_guessers.at(bestIndex()).name(); }
+    // The guessers with the highest hits in all, best first.
+    QStringList leaders(int count) const {
+        QVector<int> order(m_guessers.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [this](int a, int b) { return m_all.hits.at(a) > m_all.hits.at(b); });
+        QStringList lines;
+        for (int i = 0; i < std::min(count, int(order.size())); ++i)
+            lines << QStringLiteral("%1 % %2")
+                         .arg(100 * m_all.share(order.at(i)), 0, 'f', 1)
+                         .arg(m_guessers.at(order.at(i)).name());
+        return lines;
+    }
 
 private:
+    struct Tally {
+        QVector<double> hits;
+        double chance = 0;
+        qint64 buttonSum = 0;
+        int steps = 0;
+        int bestIndex() const {
+            return int(std::max_element(hits.begin(), hits.end()) - hits.begin());
+        }
+        double share(int guesser) const { return steps ? hits.at(guesser) / steps : 0; }
+        double chanceShare() const { return steps ? chance / steps : 0; }
+        double buttons() const { return steps ? double(buttonSum) / steps : 0; }
+    };
     QVector<Guesser> m_guessers;
-    QVector<double> m_hits;
-    double m_chance = 0;
-    qint64 m_buttons = 0;
-    int m_steps = 0;
+    Tally m_all;
+    QMap<QString, Tally> m_byCategory;
 };
 
 } // namespace SurfaceGuessers

@@ -112,6 +112,22 @@ void TestCandidates::everyApplicableKindOverGeneratedTasks() {
                              .arg(perKind.join(' '));
 }
 
+namespace {
+// The operator the step undoes and whether the other side is a single letter, for the
+// breakdown of the guessers' hits.
+QString stepKind(const Equation &current, const QSharedPointer<Variable> &x) {
+    const bool left = containsVariable(current.left(), x);
+    const auto op = (left ? current.left() : current.right()).dynamicCast<Operator>();
+    const auto other = (left ? current.right() : current.left()).dynamicCast<Operator>();
+    const QMetaEnum types = QMetaEnum::fromType<OperatorType>();
+    QString kind =
+        op.isNull() ? QStringLiteral("none") : QString(types.valueToKey(int(op->type())));
+    kind += other.isNull() ? QStringLiteral(" of a letter")
+                           : QStringLiteral(" of ") + types.valueToKey(int(other->type()));
+    return kind;
+}
+} // namespace
+
 void TestCandidates::surfaceGivesNothingAway_data() {
     QTest::addColumn<int>("difficulty");
     QTest::newRow("Easy") << int(Difficulty::Easy);
@@ -123,7 +139,7 @@ void TestCandidates::surfaceGivesNothingAway_data() {
 // Thousands of seeded tasks played to the end; at every step each guesser of the table picks
 // among the buttons shown. The best of them may beat the chance of a blind pick (the mean of
 // one over the number of buttons) by five points at most. PELOMAR_GUESSER_TASKS sets how many
-// tasks are played.
+// tasks are played; the leading guessers and, by kind of step, where they gain are printed.
 void TestCandidates::surfaceGivesNothingAway() {
     QFETCH(int, difficulty);
     const int tasks = qEnvironmentVariableIsSet("PELOMAR_GUESSER_TASKS")
@@ -143,7 +159,8 @@ void TestCandidates::surfaceGivesNothingAway() {
             QList<QSharedPointer<Equation>> shown;
             for (int button = 0; button < controller.choiceModel()->candidateCount(); ++button)
                 shown.append(controller.choiceModel()->candidate(button));
-            table.addStep(shown, ControllerTestAccess::correctButton(&controller), x);
+            table.addStep(shown, ControllerTestAccess::correctButton(&controller), x,
+                          stepKind(*ControllerTestAccess::steps(&controller).last(), x));
             ControllerTestAccess::answerCorrectly(&controller);
             controller.displayOneMoreStep();
         }
@@ -152,13 +169,11 @@ void TestCandidates::surfaceGivesNothingAway() {
           "%.1f s",
           tasks, table.steps(), table.buttons(), 100 * table.chance(), 100 * table.best(),
           qPrintable(table.bestName()), double(timer.elapsed()) / 1000);
+    for (const QString &line : table.leaders(5))
+        qInfo().noquote() << "  leader:" << line;
+    for (const QString &line : table.breakdown())
+        qInfo().noquote() << "  " << line;
     QVERIFY(table.steps() >= tasks);
-    // Not yet reached where too few mistakes fit a step to choose from: at Easy a division's
-    // product stands in brackets that none of its two or three wrong lines has, and at Expert a
-    // square's root reads as long as the squared other side of its inverse mistake.
-    if (difficulty == int(Difficulty::Easy) || difficulty == int(Difficulty::Expert))
-        QEXPECT_FAIL("", "the best surface guesser is more than five points above chance",
-                     Continue);
     QVERIFY2(table.best() <= table.chance() + 0.05, qPrintable(table.bestName()));
 }
 

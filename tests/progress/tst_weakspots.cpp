@@ -395,8 +395,8 @@ void TestWeakSpots::weightedDraw_data() {
     QTest::addColumn<QList<int>>("kinds");   // the kinds that fit, and their expected shares
     QTest::addColumn<QList<double>>("shares");
     QTest::newRow("division, its plain inverse four times")
-        << int(OperatorType::DIV) << QList<int>{4, 400, 2, 400} << QList<int>{4, 8, 12, 18, 20, 23}
-        << QList<double>{0.4444, 0.1111, 0.1111, 0.1111, 0.1111, 0.1111};
+        << int(OperatorType::DIV) << QList<int>{4, 400, 2, 400}
+        << QList<int>{4, 8, 12, 18, 20, 23, 31} << QList<double>{0.4, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
     QTest::newRow("addition, alike")
         << int(OperatorType::ADD) << QList<int>{} << QList<int>{1, 9, 13, 15, 24}
         << QList<double>{0.2, 0.2, 0.2, 0.2, 0.2};
@@ -404,8 +404,8 @@ void TestWeakSpots::weightedDraw_data() {
         << int(OperatorType::ADD) << QList<int>{9, 325, 15, 175} << QList<int>{1, 9, 13, 15, 24}
         << QList<double>{0.125, 0.40625, 0.125, 0.21875, 0.125};
     QTest::newRow("square root, its inverse favoured")
-        << int(OperatorType::SQT) << QList<int>{6, 400} << QList<int>{6, 26, 28, 30}
-        << QList<double>{0.5714, 0.1429, 0.1429, 0.1429};
+        << int(OperatorType::SQT) << QList<int>{6, 400} << QList<int>{6, 26, 28, 30, 32}
+        << QList<double>{0.5, 0.125, 0.125, 0.125, 0.125};
 }
 
 void TestWeakSpots::weightedDraw() {

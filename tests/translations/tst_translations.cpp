@@ -256,7 +256,7 @@ void TestTranslations::everyMessageIsTranslated() {
             ++explanations;
     }
     // Hints, explanations and the note on positive squares.
-    QCOMPARE(explanations, 79);
+    QCOMPARE(explanations, 83);
 }
 
 void TestTranslations::composedTextsKeepTheVariable_data() {
