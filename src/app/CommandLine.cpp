@@ -76,6 +76,14 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         QStringLiteral("Opens the class overview of FOLDER, whose folders are the pupils' "
                        "own; without FOLDER, asks for it."));
     parser.addOption(classView);
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QCoreApplication::translate("CommandLine",
+                                    "Sends the answers to the class server that FILE describes "
+                                    "(without it, pelomar-server.conf in the folder pelomar is "
+                                    "started from, when there is one)."),
+        QStringLiteral("FILE"));
+    parser.addOption(server);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("With --class: the class folder."),
                                  QStringLiteral("[--class [FOLDER]]"));
@@ -100,6 +108,9 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return request;
+    }
+    if (parser.isSet(server)) {
+        request.serverFile = QFileInfo(parser.value(server)).absoluteFilePath();
     }
     if (parser.isSet(classView)) {
         if (parser.positionalArguments().size() > 1) {
