@@ -17,6 +17,8 @@ struct CommandLineRequest {
     // after asking for the folder when none was given.
     bool classView = false;
     QString classFolder;
+    // --class-server FILE: the class overview of the class server that FILE configures.
+    QString classServerFile;
 };
 
 // arguments: the application's remaining arguments, the program name first. The texts are
