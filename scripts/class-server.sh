@@ -73,12 +73,14 @@ CREATE TABLE IF NOT EXISTS pelomar_answers (
     hint_level integer NOT NULL,
     received_at timestamptz NOT NULL DEFAULT now()
 );
--- The class view's statistics: each pupil's answers by time, and each pupil's latest steps
--- of an operation.
+-- The class view's statistics read these indexes alone: each pupil's answers by time, and
+-- each pupil's newest steps of an operation. (The teachers' policy below reads its class
+-- list once per query, not once per row.)
 CREATE INDEX IF NOT EXISTS pelomar_answers_by_time
-    ON pelomar_answers (class_name, pupil, answered_at);
+    ON pelomar_answers (class_name, pupil, answered_at) INCLUDE (first_answer, mistake);
 CREATE INDEX IF NOT EXISTS pelomar_answers_by_operation
-    ON pelomar_answers (class_name, pupil, solve_type, local_id) WHERE first_answer;
+    ON pelomar_answers (class_name, pupil, solve_type, local_id) INCLUDE (mistake, hint_level)
+    WHERE first_answer;
 
 CREATE TABLE IF NOT EXISTS pelomar_pupils (
     class_name text NOT NULL,
@@ -174,9 +176,8 @@ BEGIN
                    AND policyname = 'teachers read their classes') THEN
         CREATE POLICY "teachers read their classes" ON pelomar_answers
             FOR SELECT TO pelomar_teacher
-            USING (EXISTS (
-                SELECT FROM pelomar_teachers t
-                WHERE t.class_name = pelomar_answers.class_name AND t.teacher = current_user));
+            USING (class_name IN (
+                SELECT t.class_name FROM pelomar_teachers t WHERE t.teacher = current_user));
     END IF;
     IF NOT EXISTS (SELECT FROM pg_policies WHERE tablename = 'pelomar_pupils'
                    AND policyname = 'pupils see their own classes') THEN
@@ -187,9 +188,8 @@ BEGIN
                    AND policyname = 'teachers see their classes') THEN
         CREATE POLICY "teachers see their classes" ON pelomar_pupils
             FOR SELECT TO pelomar_teacher
-            USING (EXISTS (
-                SELECT FROM pelomar_teachers t
-                WHERE t.class_name = pelomar_pupils.class_name AND t.teacher = current_user));
+            USING (class_name IN (
+                SELECT t.class_name FROM pelomar_teachers t WHERE t.teacher = current_user));
     END IF;
     IF NOT EXISTS (SELECT FROM pg_policies WHERE tablename = 'pelomar_teachers'
                    AND policyname = 'teachers see their own classes') THEN

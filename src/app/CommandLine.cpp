@@ -84,6 +84,14 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
                                     "started from, when there is one)."),
         QStringLiteral("FILE"));
     parser.addOption(server);
+    const QCommandLineOption classServer(
+        QStringLiteral("class-server"),
+        QCoreApplication::translate("CommandLine",
+                                    "Opens the class overview of the class on the class server "
+                                    "that FILE describes (host, database, class, the teacher's "
+                                    "user name and password file)."),
+        QStringLiteral("FILE"));
+    parser.addOption(classServer);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("With --class: the class folder."),
                                  QStringLiteral("[--class [FOLDER]]"));
@@ -111,6 +119,21 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
     }
     if (parser.isSet(server)) {
         request.serverFile = QFileInfo(parser.value(server)).absoluteFilePath();
+    }
+    if (parser.isSet(classServer)) {
+        if (parser.isSet(classView) || !parser.positionalArguments().isEmpty()) {
+            request.openWindow = false;
+            request.exitCode = 2;
+            request.errorOutput =
+                program + QStringLiteral(": ") +
+                QCoreApplication::translate(
+                    "CommandLine", "--class-server takes one file and nothing besides it") +
+                QLatin1Char('\n') + tryHelp(program);
+            return request;
+        }
+        request.classView = true;
+        request.classServerFile = parser.value(classServer);
+        return request;
     }
     if (parser.isSet(classView)) {
         if (parser.positionalArguments().size() > 1) {

@@ -20,6 +20,8 @@ struct CommandLineRequest {
     // --server: the trainer sends its answers to the class server this file describes (an
     // absolute path); empty for pelomar-server.conf in the learner's folder, when it is there.
     QString serverFile;
+    // --class-server FILE: the class overview of the class server that FILE configures.
+    QString classServerFile;
 };
 
 // arguments: the application's remaining arguments, the program name first. The texts are

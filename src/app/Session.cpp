@@ -64,7 +64,9 @@ Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<
     context->setContextProperty(QStringLiteral("Progress"), m_classView->progress());
     // Before the window: without a folder it asks for one. The rows arrive once the event
     // loop runs.
-    if (!overview.folder.isEmpty()) {
+    if (!overview.serverFile.isEmpty()) {
+        m_classView->openServer(overview.serverFile);
+    } else if (!overview.folder.isEmpty()) {
         m_classView->open(overview.folder);
     }
     m_engine->load(document);
@@ -142,7 +144,8 @@ int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
         return request.exitCode;
     }
     if (request.classView) {
-        const Session overview(Session::ClassOverview{request.classFolder});
+        const Session overview(
+            Session::ClassOverview{request.classFolder, request.classServerFile});
         return overview.hasWindow() ? QApplication::exec() : -1;
     }
     Session session(mainDocument, request.serverFile);

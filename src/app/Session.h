@@ -30,9 +30,13 @@ public:
                      const QString &serverFile = QString());
     // The teacher's class overview instead of the trainer: ClassView and its read-only
     // Progress page, published as "ClassView" and "Progress", in qrc:/ClassWindow.qml. An
-    // empty folder makes the window ask for one. Nothing of the learner's is made.
+    // empty folder makes the window ask for one. Nothing of the learner's is made. With a
+    // server file, the class is read from the class server that the file configures.
     struct ClassOverview {
+        ClassOverview(const QString &classFolder = QString(), const QString &server = QString())
+            : folder(classFolder), serverFile(server) {}
         QString folder;
+        QString serverFile;
     };
     explicit Session(const ClassOverview &overview);
     ~Session();
