@@ -61,7 +61,7 @@ void AnswerSender::sendNext() {
         return;
     }
     QList<AnswerRecord> answers;
-    if (!m_history.outbox(m_sentThrough, kBatch, answers)) {
+    if (!m_history.outbox(m_sentThrough, m_batchSize, answers)) {
         if (!m_pause.isActive()) {
             m_pause.start(kBusyHistoryMs);
         }

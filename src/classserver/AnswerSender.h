@@ -28,7 +28,7 @@ class AnswerSender : public QObject {
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
-    // Answers sent in one transaction at most.
+    // Answers sent in one transaction at most, unless setBatchSize says otherwise.
     static constexpr int kBatch = 500;
     // What closing gives the sending.
     static constexpr int kClosingMs = 1000;
@@ -45,6 +45,9 @@ public:
     // The class server's configuration for the learner's folder: `given` when there is one
     // (--server), else the folder's pelomar-server.conf when it is there; empty for none.
     static QString configurationFile(const ScoreFolder &folder, const QString &given);
+
+    // For measuring: the most answers in one transaction from the next batch on.
+    void setBatchSize(int answers) { m_batchSize = qMax(1, answers); }
 
     QString problem() const { return m_problem; }
     // The outbox was found empty after the last answer recorded.
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<SendThread> m_thread;
     QTimer m_pause;
     int m_pauseMs = 0;
+    int m_batchSize = kBatch;
     qint64 m_sentThrough = 0; // the newest answer the server has
     qint64 m_removedThrough = 0;
     bool m_underWay = false;
