@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Die Antworten bleiben auf diesem Computer gespeichert und werden an den Klassenserver geschickt, sobald er erreichbar ist: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -53,6 +60,10 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>braucht für sein Fenster eine grafische Anzeige, fand aber keine (ist DISPLAY gesetzt?)</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Schickt die Antworten an den Klassenserver, den FILE beschreibt (ohne diese Option an den aus pelomar-server.conf im Ordner, in dem pelomar gestartet wird, falls es die Datei gibt).</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,17 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Deine Punkte werden gespeichert, aber andere pelomar-Fenster in diesem Ordner können sie überschreiben: %1 ist keine Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>Die Verbindung zum Klassenserver ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Der Klassenserver hat die Antworten abgelehnt: %1</translation>
     </message>
 </context>
 <context>

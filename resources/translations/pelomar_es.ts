@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Las respuestas se guardan en este ordenador y se enviarán al servidor de la clase cuando se pueda conectar con él: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -53,6 +60,10 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>necesita una pantalla gráfica para su ventana, pero no ha encontrado ninguna (¿está definida DISPLAY?)</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envía las respuestas al servidor de la clase que describe FILE (sin esta opción, al de pelomar-server.conf en la carpeta desde la que se inicia pelomar, si existe).</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,17 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Tus puntuaciones se guardan, pero otras ventanas de pelomar en esta carpeta pueden sobrescribir lo guardado: %1 no es un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>Se ha perdido la conexión con el servidor de la clase.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>El servidor de la clase ha rechazado las respuestas: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Les réponses sont conservées sur cet ordinateur et seront envoyées au serveur de la classe dès qu’il sera joignable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -53,6 +60,10 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>a besoin d&apos;un affichage graphique pour sa fenêtre, mais n&apos;en a trouvé aucun (DISPLAY est-elle définie ?)</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envoie les réponses au serveur de la classe que décrit FILE (sans cette option, à celui de pelomar-server.conf dans le dossier d’où pelomar est lancé, s’il existe).</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,17 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>Tes scores sont enregistrés, mais d’autres fenêtres de pelomar dans ce dossier peuvent les écraser&#xa0;: %1 n’est pas un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>La connexion au serveur de la classe a été perdue.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Le serveur de la classe a refusé les réponses&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Le risposte restano su questo computer e saranno inviate al server della classe appena sarà raggiungibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -53,6 +60,10 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>ha bisogno di uno schermo grafico per la sua finestra, ma non ne ha trovato nessuno (DISPLAY è impostata?)</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Invia le risposte al server della classe descritto da FILE (senza questa opzione, a quello di pelomar-server.conf nella cartella da cui si avvia pelomar, se c’è).</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,17 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>I tuoi punteggi vengono salvati, ma altre finestre di pelomar in questa cartella possono sovrascriverli: %1 non è un file.</translation>
+    </message>
+</context>
+<context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>La connessione al server della classe si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Il server della classe ha rifiutato le risposte: %1</translation>
     </message>
 </context>
 <context>

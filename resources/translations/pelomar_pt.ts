@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>As respostas ficam guardadas neste computador e serão enviadas para o servidor da turma quando for possível contactá-lo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -53,6 +60,10 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>precisa de um ecrã gráfico para a sua janela, mas não encontrou nenhum (a variável DISPLAY está definida?)</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envia as respostas para o servidor da turma descrito em FILE (sem esta opção, para o de pelomar-server.conf na pasta a partir da qual o pelomar é iniciado, se existir).</translation>
     </message>
 </context>
 <context>
@@ -820,6 +831,17 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Your scores are saved, but other pelomar windows in this folder may overwrite them: %1 is not a file.</source>
         <translation>As tuas pontuações são guardadas, mas outras janelas do pelomar nesta pasta podem substituí-las: %1 não é um ficheiro.</translation>
+    </message>
+</context>
+<context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>A ligação ao servidor da turma foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>O servidor da turma recusou as respostas: %1</translation>
     </message>
 </context>
 <context>
