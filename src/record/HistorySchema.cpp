@@ -44,7 +44,6 @@ const QStringList kSteps[HistorySchema::kCurrentVersion] = {
                        " hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' ||"
                        " substr('89AB', 1 + abs(random() % 4), 1) ||"
                        " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"),
-        QStringLiteral("CREATE UNIQUE INDEX answers_by_uuid ON answers(uuid)"),
         // The answers still to be sent to the class server, by their row in answers. Only
         // answers recorded while a server is configured come here.
         QStringLiteral("CREATE TABLE outbox (answer_id INTEGER PRIMARY KEY)"),

@@ -169,7 +169,7 @@ void TestHistory::everyAnswerIsOneRow() {
     QCOMPARE(history.column("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
                             "'answers_%' ORDER BY name"),
              (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
-                           "answers_by_type", "answers_by_uuid", "answers_with_hint"}));
+                           "answers_by_type", "answers_with_hint"}));
     // Each answer its own random UUID; without a class server nothing goes into the outbox.
     for (const QVariant &uuid : history.column("SELECT uuid FROM answers")) {
         QCOMPARE(QUuid(uuid.toString()).version(), QUuid::Random);
