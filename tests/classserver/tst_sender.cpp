@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void faultsWaitUntilMended_data();
     void faultsWaitUntilMended();
+    void pauseGrowsAfterEachFailure();
     void closing_data();
     void closing();
     void noticeInTheWindow();
@@ -190,6 +191,31 @@ void SenderTest::faultsWaitUntilMended() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(sender.allSent(), 20000);
     QCOMPARE(sender.problem(), QString());
+    QCOMPARE(sender.sent(), answers);
+    CHECKED(checkServerHas(pupil, dir.path()));
+}
+
+void SenderTest::pauseGrowsAfterEachFailure() {
+    // The server is down: each failed try doubles the pause, and answers given meanwhile
+    // wait for its end instead of trying at once; the first try after the server is back
+    // sends them all, and the pause starts again from a second.
+    const QString pupil = nextPupil();
+    ScopedWorkingDir dir;
+    const QString config = m_server->writeConfig(dir.path(), pupil, passwordOf(pupil), false);
+    QString error;
+    QVERIFY2(m_server->stop(&error), qPrintable(error));
+    Controller c;
+    AnswerSender sender(*c.historyDatabase(), config);
+    int answers = play(c, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sender.pauseMs(), 1000, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sender.pauseMs(), 2000, 3000);
+    answers += play(c, 2);
+    QTest::qWait(300);
+    QCOMPARE(sender.pauseMs(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sender.pauseMs(), 4000, 4000);
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(sender.allSent(), 10000);
+    QCOMPARE(sender.pauseMs(), 0);
     QCOMPARE(sender.sent(), answers);
     CHECKED(checkServerHas(pupil, dir.path()));
 }
