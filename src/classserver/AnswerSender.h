@@ -19,8 +19,10 @@ class ScoreFolder;
 // second up to a minute; a new answer wakes the sender only when it is not pausing. What is
 // left in the outbox at the end is sent at the next start.
 //
-// Only this window's history connection reads and writes the file: a second connection's
-// read lock would make an answer's commit find the file busy (the history never waits).
+// The outbox is read and emptied on the window's thread, through the history's own connection
+// (a few milliseconds a batch): a second connection's read lock would make an answer's commit
+// find the file busy, and the history never waits for a lock. Only the round trips to the
+// server are on the sender's thread.
 //
 // `problem` is the window's notice from the first failed try until the outbox is empty.
 class AnswerSender : public QObject {

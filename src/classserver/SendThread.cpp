@@ -6,6 +6,7 @@
 #include "classserver/ServerConnection.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlDatabase>
@@ -174,8 +175,9 @@ void SendThread::send(const QList<AnswerRecord> &answers) {
 
 std::optional<SendThread::Result> SendThread::take(int waitMs) {
     QMutexLocker lock(&m_shared->mutex);
-    if (!m_shared->result && waitMs > 0) {
-        m_shared->done.wait(&m_shared->mutex, static_cast<unsigned long>(waitMs));
+    QDeadlineTimer deadline(qMax(waitMs, 0));
+    while (!m_shared->result && !deadline.hasExpired()) {
+        m_shared->done.wait(&m_shared->mutex, deadline);
     }
     std::optional<Result> result;
     result.swap(m_shared->result);
@@ -192,10 +194,15 @@ void SendThread::stop(int waitMs) {
         m_shared->ready = nullptr;
         m_shared->work.wakeAll();
     }
-    if (m_thread->wait(static_cast<unsigned long>(qMax(waitMs, 0)))) {
-        delete m_thread;
-    } else {
+    if (!m_thread->wait(static_cast<unsigned long>(qMax(waitMs, 0)))) {
         QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        // It may have ended between the wait and the connection.
+        if (!m_thread->isFinished()) {
+            m_thread = nullptr;
+            return;
+        }
+        m_thread->wait();
     }
+    delete m_thread;
     m_thread = nullptr;
 }
