@@ -73,11 +73,13 @@ CREATE TABLE IF NOT EXISTS pelomar_answers (
     hint_level integer NOT NULL,
     received_at timestamptz NOT NULL DEFAULT now()
 );
--- The class view's statistics read these indexes alone: each pupil's answers by time, and
--- each pupil's newest steps of an operation. (The teachers' policy below reads its class
--- list once per query, not once per row.)
+-- The class view's statistics read these indexes alone: each pupil's answers by time, their
+-- mistakes by time, and their newest steps of an operation. (The teachers' policy below reads
+-- its class list once per query, not once per row.)
 CREATE INDEX IF NOT EXISTS pelomar_answers_by_time
     ON pelomar_answers (class_name, pupil, answered_at) INCLUDE (first_answer, mistake);
+CREATE INDEX IF NOT EXISTS pelomar_answers_mistakes
+    ON pelomar_answers (class_name, pupil, answered_at) INCLUDE (mistake) WHERE mistake > 0;
 CREATE INDEX IF NOT EXISTS pelomar_answers_by_operation
     ON pelomar_answers (class_name, pupil, solve_type, local_id) INCLUDE (mistake, hint_level)
     WHERE first_answer;
@@ -92,6 +94,69 @@ CREATE TABLE IF NOT EXISTS pelomar_teachers (
     teacher text NOT NULL,
     PRIMARY KEY (class_name, teacher)
 );
+
+-- Each pupil's count of answers and newest answer, kept by the server as answers come and go,
+-- so that the class view need not count a long history at every refresh. Made from the
+-- answers already there when it is new.
+DO $totals$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_tables WHERE schemaname = current_schema()
+                   AND tablename = 'pelomar_pupil_totals') THEN
+        CREATE TABLE pelomar_pupil_totals (
+            class_name text NOT NULL,
+            pupil text NOT NULL,
+            answers bigint NOT NULL,
+            last_answered_at timestamptz,
+            PRIMARY KEY (class_name, pupil)
+        );
+        LOCK TABLE pelomar_answers IN SHARE MODE;
+        INSERT INTO pelomar_pupil_totals
+            SELECT class_name, pupil, count(*), max(answered_at) FROM pelomar_answers
+            GROUP BY class_name, pupil;
+    END IF;
+END
+$totals$;
+-- The pupils' inserts run these as the tables' owner: a pupil's role cannot write the totals.
+CREATE OR REPLACE FUNCTION pelomar_count_added() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $count$
+BEGIN
+    EXECUTE format($sql$
+        INSERT INTO %1$I.pelomar_pupil_totals AS t
+        SELECT class_name, pupil, count(*), max(answered_at) FROM added
+        GROUP BY class_name, pupil
+        ON CONFLICT (class_name, pupil) DO UPDATE
+        SET answers = t.answers + excluded.answers,
+            last_answered_at = greatest(t.last_answered_at, excluded.last_answered_at)
+        $sql$, TG_TABLE_SCHEMA);
+    RETURN NULL;
+END
+$count$;
+CREATE OR REPLACE FUNCTION pelomar_count_removed() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $count$
+BEGIN
+    IF TG_OP = 'TRUNCATE' THEN
+        EXECUTE format('DELETE FROM %I.pelomar_pupil_totals', TG_TABLE_SCHEMA);
+        RETURN NULL;
+    END IF;
+    EXECUTE format($sql$
+        UPDATE %1$I.pelomar_pupil_totals AS t
+        SET answers = t.answers - r.answers,
+            last_answered_at = (SELECT max(a.answered_at) FROM %1$I.pelomar_answers a
+                                WHERE a.class_name = t.class_name AND a.pupil = t.pupil)
+        FROM (SELECT class_name, pupil, count(*) AS answers FROM removed
+              GROUP BY class_name, pupil) r
+        WHERE t.class_name = r.class_name AND t.pupil = r.pupil
+        $sql$, TG_TABLE_SCHEMA);
+    RETURN NULL;
+END
+$count$;
+REVOKE ALL ON FUNCTION pelomar_count_added(), pelomar_count_removed() FROM PUBLIC;
+CREATE OR REPLACE TRIGGER pelomar_answers_added AFTER INSERT ON pelomar_answers
+    REFERENCING NEW TABLE AS added FOR EACH STATEMENT EXECUTE FUNCTION pelomar_count_added();
+CREATE OR REPLACE TRIGGER pelomar_answers_removed AFTER DELETE ON pelomar_answers
+    REFERENCING OLD TABLE AS removed FOR EACH STATEMENT EXECUTE FUNCTION pelomar_count_removed();
+CREATE OR REPLACE TRIGGER pelomar_answers_emptied AFTER TRUNCATE ON pelomar_answers
+    FOR EACH STATEMENT EXECUTE FUNCTION pelomar_count_removed();
 
 -- Makes `name_` a login role in `group_`. A role that is there already is taken only when it
 -- holds no administrative right and is not of the other group, so that the list of pupils
@@ -147,17 +212,20 @@ BEGIN
     -- Privileges are named column by column: a pupil cannot write another's name or the
     -- time of receipt, and reads no more than the ids of its own answers, which
     -- ON CONFLICT (uuid) needs.
-    REVOKE ALL ON pelomar_answers, pelomar_pupils, pelomar_teachers FROM PUBLIC;
+    REVOKE ALL ON pelomar_answers, pelomar_pupils, pelomar_teachers, pelomar_pupil_totals
+        FROM PUBLIC;
     GRANT INSERT (uuid, class_name, local_id, answered_at, difficulty, equation, solve_type,
                   mistake, first_answer, seconds, hint_opened, way, line, hint_level)
         ON pelomar_answers TO pelomar_pupil;
     GRANT SELECT (uuid) ON pelomar_answers TO pelomar_pupil;
     GRANT SELECT ON pelomar_pupils TO pelomar_pupil;
-    GRANT SELECT ON pelomar_answers, pelomar_pupils, pelomar_teachers TO pelomar_teacher;
+    GRANT SELECT ON pelomar_answers, pelomar_pupils, pelomar_teachers, pelomar_pupil_totals
+        TO pelomar_teacher;
 
     ALTER TABLE pelomar_answers ENABLE ROW LEVEL SECURITY;
     ALTER TABLE pelomar_pupils ENABLE ROW LEVEL SECURITY;
     ALTER TABLE pelomar_teachers ENABLE ROW LEVEL SECURITY;
+    ALTER TABLE pelomar_pupil_totals ENABLE ROW LEVEL SECURITY;
     IF NOT EXISTS (SELECT FROM pg_policies WHERE tablename = 'pelomar_answers'
                    AND policyname = 'pupils add their own answers') THEN
         CREATE POLICY "pupils add their own answers" ON pelomar_answers
@@ -191,6 +259,13 @@ BEGIN
             USING (class_name IN (
                 SELECT t.class_name FROM pelomar_teachers t WHERE t.teacher = current_user));
     END IF;
+    IF NOT EXISTS (SELECT FROM pg_policies WHERE tablename = 'pelomar_pupil_totals'
+                   AND policyname = 'teachers see their classes') THEN
+        CREATE POLICY "teachers see their classes" ON pelomar_pupil_totals
+            FOR SELECT TO pelomar_teacher
+            USING (class_name IN (
+                SELECT t.class_name FROM pelomar_teachers t WHERE t.teacher = current_user));
+    END IF;
     IF NOT EXISTS (SELECT FROM pg_policies WHERE tablename = 'pelomar_teachers'
                    AND policyname = 'teachers see their own classes') THEN
         CREATE POLICY "teachers see their own classes" ON pelomar_teachers
@@ -206,4 +281,6 @@ BEGIN
     END LOOP;
 END
 $setup$;
+-- The planner's figures for the small tables at once, not when autovacuum comes round.
+ANALYZE pelomar_pupils, pelomar_teachers, pelomar_pupil_totals;
 SQL

@@ -9,10 +9,6 @@
 #include <QTextCodec>
 
 namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("ServerConfig", text);
-}
-
 // QSettings splits an unquoted value at its commas; a name may hold one.
 QString text(const QSettings &settings, const QString &key) {
     const QVariant value = settings.value(key);
@@ -36,18 +32,21 @@ QString ServerConfig::defaultFileName() {
 
 bool ServerConfig::read(const QString &file, ServerConfig *config, QString *error) {
     const auto fail = [&](const QString &why) {
-        *error = tr("The class server's configuration %1 cannot be used: %2.")
+        *error = QCoreApplication::translate(
+                     "ServerConfig", "The class server's configuration %1 cannot be used: %2.")
                      .arg(QDir::toNativeSeparators(file), why);
         return false;
     };
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable()) {
-        return fail(info.exists() ? tr("it cannot be read") : tr("there is no such file"));
+        return fail(info.exists()
+                        ? QCoreApplication::translate("ServerConfig", "it cannot be read")
+                        : QCoreApplication::translate("ServerConfig", "there is no such file"));
     }
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec(QTextCodec::codecForName("UTF-8"));
     if (settings.status() != QSettings::NoError) {
-        return fail(tr("it is not a configuration file"));
+        return fail(QCoreApplication::translate("ServerConfig", "it is not a configuration file"));
     }
     settings.beginGroup(QStringLiteral("server"));
     ServerConfig read;
@@ -62,7 +61,8 @@ bool ServerConfig::read(const QString &file, ServerConfig *config, QString *erro
     for (const auto &entry : required) {
         *entry.value = text(settings, QString::fromLatin1(entry.key)).trimmed();
         if (entry.value->isEmpty()) {
-            return fail(tr("the key \"%1\" of the group [server] is missing")
+            return fail(QCoreApplication::translate(
+                            "ServerConfig", "the key \"%1\" of the group [server] is missing")
                             .arg(QString::fromLatin1(entry.key)));
         }
     }
@@ -70,7 +70,8 @@ bool ServerConfig::read(const QString &file, ServerConfig *config, QString *erro
         bool number = false;
         read.port = text(settings, QStringLiteral("port")).trimmed().toInt(&number);
         if (!number || read.port < 1 || read.port > 65535) {
-            return fail(tr("the port is not a number from 1 to 65535"));
+            return fail(QCoreApplication::translate("ServerConfig",
+                                                    "the port is not a number from 1 to 65535"));
         }
     }
     if (settings.contains(QStringLiteral("sslmode"))) {
@@ -82,15 +83,19 @@ bool ServerConfig::read(const QString &file, ServerConfig *config, QString *erro
                               QStringLiteral("prefer")};
     if (!strong.contains(read.sslMode) && !(read.localSocket() && weak.contains(read.sslMode))) {
         return fail(weak.contains(read.sslMode)
-                        ? tr("a server over the network needs an encrypted connection: sslmode "
-                             "must be require, verify-ca or verify-full")
-                        : tr("sslmode must be require, verify-ca or verify-full"));
+                        ? QCoreApplication::translate(
+                              "ServerConfig",
+                              "a server over the network needs an encrypted connection: sslmode "
+                              "must be require, verify-ca or verify-full")
+                        : QCoreApplication::translate(
+                              "ServerConfig", "sslmode must be require, verify-ca or verify-full"));
     }
     read.passwordFile = besideFile(file, read.passwordFile);
     read.caFile = besideFile(file, text(settings, QStringLiteral("ca_file")).trimmed());
     // The driver turns every ';' of its options into a space.
     if (read.caFile.contains(QLatin1Char(';'))) {
-        return fail(tr("the name of the certificate file may not contain \";\""));
+        return fail(QCoreApplication::translate(
+            "ServerConfig", "the name of the certificate file may not contain \";\""));
     }
     *config = read;
     return true;

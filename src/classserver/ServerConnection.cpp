@@ -20,10 +20,6 @@ namespace {
 // A password is a line; anything far larger is not a password file.
 constexpr qint64 kPasswordFileLimit = 4096;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("ServerConnection", text);
-}
-
 // A value of libpq's connection string, quoted as libpq reads it.
 QString quoted(const QString &value) {
     QString escaped = value;
@@ -41,28 +37,34 @@ QString serverName(const ServerConfig &config) {
 bool ServerConnection::readPasswordFile(const QString &file, QString *password, QString *error) {
     const QString shown = QDir::toNativeSeparators(file);
     const auto fail = [&](const QString &why) {
-        *error = tr("The password file %1 cannot be used: %2.").arg(shown, why);
+        *error = QCoreApplication::translate("ServerConnection",
+                                             "The password file %1 cannot be used: %2.")
+                     .arg(shown, why);
         return false;
     };
     const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return fail(errno == ENOENT ? tr("there is no such file")
-                                    : QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(errno == ENOENT
+                        ? QCoreApplication::translate("ServerConnection", "there is no such file")
+                        : QString::fromLocal8Bit(std::strerror(errno)));
     }
     // The checks are made on the file opened, not on its name, which may change meanwhile.
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(tr("it is not a file"));
+        return fail(QCoreApplication::translate("ServerConnection", "it is not a file"));
     }
     if ((info.st_mode & 077) != 0) {
         ::close(fd);
-        return fail(tr("other users may read it; make it readable by you only (chmod 600)"));
+        return fail(QCoreApplication::translate(
+            "ServerConnection",
+            "other users may read it; make it readable by you only (chmod 600)"));
     }
     if (info.st_size > kPasswordFileLimit) {
         ::close(fd);
-        return fail(tr("it is too large for a password file"));
+        return fail(
+            QCoreApplication::translate("ServerConnection", "it is too large for a password file"));
     }
     QByteArray content(int(info.st_size), '\0');
     const ssize_t got = ::read(fd, content.data(), size_t(content.size()));
@@ -78,7 +80,7 @@ bool ServerConnection::readPasswordFile(const QString &file, QString *password, 
         line.chop(1);
     }
     if (line.isEmpty()) {
-        return fail(tr("it is empty"));
+        return fail(QCoreApplication::translate("ServerConnection", "it is empty"));
     }
     *password = QString::fromUtf8(line);
     return true;
@@ -90,29 +92,42 @@ QString ServerConnection::describe(const ServerConfig &config, const QString &dr
         return driverMessage.contains(QLatin1String(part), Qt::CaseInsensitive);
     };
     if (says("password authentication failed") || says("no password supplied")) {
-        return tr("The class server %1 refused the password of %2.").arg(server, config.user);
+        return QCoreApplication::translate("ServerConnection",
+                                           "The class server %1 refused the password of %2.")
+            .arg(server, config.user);
     }
     if (says("server does not support SSL")) {
-        return tr("The class server %1 offers no encrypted connection (TLS), which is required.")
+        return QCoreApplication::translate(
+                   "ServerConnection",
+                   "The class server %1 offers no encrypted connection (TLS), which is required.")
             .arg(server);
     }
     if (says("certificate") || says("SSL error") || says("does not match host name")) {
-        return tr("The class server %1 was not trusted: its certificate was refused.").arg(server);
+        return QCoreApplication::translate(
+                   "ServerConnection",
+                   "The class server %1 was not trusted: its certificate was refused.")
+            .arg(server);
     }
     if (says("does not exist") && says("database")) {
-        return tr("The class server %1 has no database %2.").arg(server, config.database);
+        return QCoreApplication::translate("ServerConnection",
+                                           "The class server %1 has no database %2.")
+            .arg(server, config.database);
     }
     if (says("pg_hba.conf")) {
-        return tr("The class server %1 does not let %2 in from this computer.")
+        return QCoreApplication::translate(
+                   "ServerConnection", "The class server %1 does not let %2 in from this computer.")
             .arg(server, config.user);
     }
     if (says("could not connect") || says("connection refused") || says("timeout expired") ||
         says("could not translate host name") || says("No such file or directory") ||
         says("server closed the connection") || says("Network is unreachable") ||
         says("No route to host") || says("starting up") || says("shutting down")) {
-        return tr("The class server %1 cannot be reached.").arg(server);
+        return QCoreApplication::translate("ServerConnection",
+                                           "The class server %1 cannot be reached.")
+            .arg(server);
     }
-    return tr("The class server %1 refused the connection: %2")
+    return QCoreApplication::translate("ServerConnection",
+                                       "The class server %1 reported a problem: %2")
         .arg(server, driverMessage.trimmed());
 }
 
@@ -127,7 +142,9 @@ bool openClassServer(const ServerConfig &config, const QString &connectionName, 
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        *error = tr("Qt's PostgreSQL driver is not installed (the package libqt5sql5-psql).");
+        *error = QCoreApplication::translate(
+            "ServerConnection",
+            "Qt's PostgreSQL driver is not installed (the package libqt5sql5-psql).");
         return false;
     }
     QString failure;

@@ -30,23 +30,24 @@ bool failed(const QSqlQuery &query, QString *error) {
     return false;
 }
 
-// Each pupil's counts, newest answer and most frequent mistake: index ranges of the pupil's
-// answers by time.
+// Each pupil's counts, newest answer and most frequent mistake: the server's running totals,
+// and index ranges of the pupil's answers of the week and mistakes of the month. The times
+// are bound as times, so that the ranges are compared without a conversion for each row.
 const char *const kPupilsSql =
-    "SELECT p.pupil, s.answers, s.week_answers, s.week_steps, s.week_right,"
-    " (extract(epoch FROM s.last_at) * 1000)::bigint, m.mistake, m.times"
+    "SELECT p.pupil, coalesce(total.answers, 0),"
+    " (extract(epoch FROM total.last_answered_at) * 1000)::bigint,"
+    " w.answers, w.steps, w.right_first_time, m.mistake, m.times"
     " FROM pelomar_pupils p"
+    " LEFT JOIN pelomar_pupil_totals total"
+    "  ON total.class_name = p.class_name AND total.pupil = p.pupil"
     " CROSS JOIN LATERAL (SELECT count(*) AS answers,"
-    "  count(*) FILTER (WHERE a.answered_at >= CAST(? AS timestamptz)) AS week_answers,"
-    "  count(*) FILTER (WHERE a.answered_at >= CAST(? AS timestamptz) AND a.first_answer)"
-    "   AS week_steps,"
-    "  count(*) FILTER (WHERE a.answered_at >= CAST(? AS timestamptz) AND a.first_answer"
-    "   AND a.mistake = 0) AS week_right,"
-    "  max(a.answered_at) AS last_at"
-    "  FROM pelomar_answers a WHERE a.class_name = p.class_name AND a.pupil = p.pupil) s"
+    "  count(*) FILTER (WHERE a.first_answer) AS steps,"
+    "  count(*) FILTER (WHERE a.first_answer AND a.mistake = 0) AS right_first_time"
+    "  FROM pelomar_answers a WHERE a.class_name = p.class_name AND a.pupil = p.pupil"
+    "  AND a.answered_at >= ?) w"
     " LEFT JOIN LATERAL (SELECT a.mistake, count(*) AS times FROM pelomar_answers a"
     "  WHERE a.class_name = p.class_name AND a.pupil = p.pupil AND a.mistake > 0"
-    "  AND a.answered_at >= CAST(? AS timestamptz)"
+    "  AND a.answered_at >= ?"
     "  GROUP BY a.mistake ORDER BY times DESC, a.mistake LIMIT 1) m ON true"
     " WHERE p.class_name = ?";
 
@@ -61,9 +62,10 @@ const char *const kMasterySql =
     " WHERE p.class_name = ? GROUP BY p.pupil, t.type";
 } // namespace
 
-bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &className,
-                                 const QDateTime &now, QVector<PupilSummary> *pupils,
-                                 QString *error) {
+namespace {
+// The queries of read() within its transaction.
+bool readClass(const QSqlDatabase &db, const QString &className, const QDateTime &now,
+               QVector<PupilSummary> *pupils, QString *error) {
     QVector<PupilSummary> rows;
     QHash<QString, int> rowOf;
     QSqlQuery query(db);
@@ -71,11 +73,8 @@ bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &classNam
     if (!query.prepare(QString::fromLatin1(kPupilsSql))) {
         return failed(query, error);
     }
-    const QString weekStart = timeText(now.addDays(-PupilReader::kWeekDays));
-    query.addBindValue(weekStart);
-    query.addBindValue(weekStart);
-    query.addBindValue(weekStart);
-    query.addBindValue(timeText(now.addDays(-PupilReader::kMistakeDays)));
+    query.addBindValue(now.addDays(-PupilReader::kWeekDays).toUTC());
+    query.addBindValue(now.addDays(-PupilReader::kMistakeDays).toUTC());
     query.addBindValue(className);
     if (!query.exec()) {
         return failed(query, error);
@@ -87,12 +86,12 @@ bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &classNam
         if (answers > 0) {
             pupil.source = PupilSummary::Source::History;
             pupil.answersInAll = answers;
-            pupil.answersThisWeek = query.value(2).toInt();
-            pupil.stepsThisWeek = query.value(3).toInt();
-            pupil.rightFirstTimeThisWeek = query.value(4).toInt();
-            pupil.lastActive = QDateTime::fromMSecsSinceEpoch(query.value(5).toLongLong(), Qt::UTC)
+            pupil.lastActive = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC)
                                    .toLocalTime()
                                    .date();
+            pupil.answersThisWeek = query.value(3).toInt();
+            pupil.stepsThisWeek = query.value(4).toInt();
+            pupil.rightFirstTimeThisWeek = query.value(5).toInt();
             if (!query.value(6).isNull()) {
                 pupil.mistake = static_cast<MistakeType>(query.value(6).toInt());
                 pupil.mistakeCount = query.value(7).toInt();
@@ -147,6 +146,34 @@ bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &classNam
     });
     *pupils = rows;
     return true;
+}
+} // namespace
+
+bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &className,
+                                 const QDateTime &now, QVector<PupilSummary> *pupils,
+                                 QString *error) {
+    // Both queries see the same moment of the class. The server's JIT compilation would take
+    // longer than the queries themselves: the planner overrates them by the rows of the whole
+    // table.
+    QSqlDatabase session = db;
+    if (!session.transaction()) {
+        *error = session.lastError().text();
+        return false;
+    }
+    const auto rolledBack = [&](bool ok) {
+        if (!ok) {
+            session.rollback();
+        }
+        return ok;
+    };
+    QSqlQuery setUp(db);
+    if (!setUp.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY")) ||
+        !setUp.exec(QStringLiteral("SET LOCAL jit = off"))) {
+        return rolledBack(failed(setUp, error));
+    }
+    setUp.finish();
+    const bool ok = readClass(db, className, now, pupils, error);
+    return rolledBack(ok && (session.commit() || failed(setUp, error)));
 }
 
 bool ServerClassStatistics::copyPupil(const QSqlDatabase &db, const QString &className,

@@ -16,10 +16,15 @@
 #include "record/HistoryDatabase.h"
 #include "record/ScoreFolder.h"
 
+#include "app/Session.h"
+
 #include "PgTestServer.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -121,6 +126,7 @@ private slots:
     void sameTableAsTheFolders();
     void sameProgressPageAsTheFolder();
     void followsNewAnswersAndOutlivesTheServer();
+    void windowShowsTheServersClass();
 
 private:
     bool send(const QString &pupil, const QString &historyFile, QString *error);
@@ -133,6 +139,7 @@ private:
 };
 
 void ServerClassViewTest::initTestCase() {
+    QmlWarningGuard::install();
     QVERIFY(m_dir.isValid());
     m_server = std::make_unique<PgTestServer>(m_dir.path());
     QString error;
@@ -365,5 +372,51 @@ void ServerClassViewTest::followsNewAnswersAndOutlivesTheServer() {
     QCOMPARE(answersOf(QStringLiteral("Anna")), 300);
 }
 
-QTEST_GUILESS_MAIN(ServerClassViewTest)
+// The window of `pelomar --class-server FILE`: the class from the server, said to be so, the
+// export of every answer (which reads pupils' folders) not offered, and the server's absence
+// told above the table. Pictures go to PELOMAR_SHOTS when it is set.
+void ServerClassViewTest::windowShowsTheServersClass() {
+    const auto session =
+        std::make_unique<Session>(Session::ClassOverview{QString(), m_teacherConfig});
+    QVERIFY(session->hasWindow());
+    QQuickWindow *window = session->window();
+    ClassView *view = session->classView();
+    QVERIFY(waitForServerRead(*view));
+    window->resize(1024, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    CHECKED(TestUi::settle(window));
+    const auto item = [&](const char *name) {
+        return TestUi::findItem(window, QLatin1String(name));
+    };
+    QVERIFY(window->title().endsWith(kClass));
+    QCOMPARE(item("classList")->property("count").toInt(), int(std::size(kPupils)));
+    QVERIFY(item("classServerText")->isVisible());
+    QVERIFY(!item("classProblem")->isVisible());
+    QVERIFY(!item("classExportAllButton")->isEnabled());
+    QVERIFY(item("classExportButton")->isEnabled());
+    const QString shots = qEnvironmentVariable("PELOMAR_SHOTS");
+    if (!shots.isEmpty()) {
+        QVERIFY(TestUi::saveScreenshot(window, shots + QStringLiteral("/class-server.png")));
+    }
+    QString error;
+    QVERIFY2(m_server->stop(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(item("classProblem")->isVisible(),
+                             2 * ServerClassReader::kRefreshMs + 8000);
+    QVERIFY(item("classProblem")
+                ->property("text")
+                .toString()
+                .contains(QLatin1String("cannot be reached")));
+    CHECKED(TestUi::settle(window));
+    if (!shots.isEmpty()) {
+        QVERIFY(TestUi::saveScreenshot(window, shots + QStringLiteral("/class-server-away.png")));
+    }
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QCOMPARE(QmlWarningGuard::warnings(), QStringList());
+}
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    ServerClassViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_serverclassview.moc"

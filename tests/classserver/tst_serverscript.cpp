@@ -30,6 +30,10 @@ SELECT 'grant', c.relname, coalesce(c.relacl::text, ''),
        coalesce((SELECT string_agg(a.attname || '=' || a.attacl::text, ';' ORDER BY a.attnum)
                  FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attacl IS NOT NULL), '')
   FROM pg_class c WHERE c.relname LIKE 'pelomar\_%' AND c.relkind = 'r' ORDER BY 2;
+SELECT 'trigger', tgname, pg_get_triggerdef(oid) FROM pg_trigger WHERE NOT tgisinternal
+  ORDER BY 2;
+SELECT 'function', proname, md5(prosrc), prosecdef, coalesce(proacl::text, ''), proconfig::text
+  FROM pg_proc WHERE proname LIKE 'pelomar\_%' ORDER BY 2;
 SELECT 'pupil', class_name, pupil FROM pelomar_pupils ORDER BY 2, 3;
 SELECT 'teacher', class_name, teacher FROM pelomar_teachers ORDER BY 2, 3;
 )";
@@ -43,6 +47,7 @@ private slots:
     void cleanupTestCase();
     void secondRunChangesNothing();
     void namesAreStoredAsWritten();
+    void totalsFollowTheAnswers();
     void refusedListsChangeNothing_data();
     void refusedListsChangeNothing();
 
@@ -135,6 +140,42 @@ void ServerScriptTest::namesAreStoredAsWritten() {
         m_server->psql(QStringLiteral("SELECT count(*) FROM pelomar_answers;"), &output, &error),
         qPrintable(error));
     QCOMPARE(output.trimmed(), QStringLiteral("0"));
+}
+
+// The class view's running totals, also for answers that were there before the script ran
+// (an older set-up) and for answers an administrator removes.
+void ServerScriptTest::totalsFollowTheAnswers() {
+    const auto says = [&](const QString &sql) {
+        QString output;
+        QString error;
+        if (!m_server->psql(sql, &output, &error)) {
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+        }
+        return output.trimmed();
+    };
+    const QString insert = QStringLiteral(
+        "INSERT INTO pelomar_answers (uuid, class_name, pupil, local_id, answered_at, difficulty,"
+        " equation, solve_type, mistake, first_answer, seconds, hint_opened, way, line,"
+        " hint_level) SELECT gen_random_uuid(), '7b', %1, i, timestamptz '2026-12-01 10:00Z' +"
+        " i * interval '1 hour', 1, 'x = 1', 1, 0, true, 1, false, 0, 'x = 1', 0"
+        " FROM generate_series(1, %2) AS i;");
+    const QString totals = QStringLiteral(
+        "SELECT string_agg(pupil || ' ' || answers || ' ' || coalesce(to_char(last_answered_at"
+        " AT TIME ZONE 'UTC', 'DD HH24'), '-'), ',' ORDER BY pupil) FROM pelomar_pupil_totals;");
+    says(insert.arg(QStringLiteral("'anna'")).arg(3) +
+         insert.arg(QStringLiteral("'ben'")).arg(2));
+    QCOMPARE(says(totals), QStringLiteral("anna 3 01 13,ben 2 01 12"));
+    says(QStringLiteral("DELETE FROM pelomar_answers WHERE pupil = 'anna' AND local_id = 3;"));
+    QCOMPARE(says(totals), QStringLiteral("anna 2 01 12,ben 2 01 12"));
+    // Made anew from the answers, as for answers stored before the totals were kept.
+    says(QStringLiteral("DROP TABLE pelomar_pupil_totals;"));
+    QString error;
+    QVERIFY2(m_server->createClass(QStringLiteral("7b"), QStringLiteral("teacher7b"),
+                                   {QStringLiteral("anna"), QStringLiteral("ben")}, &error),
+             qPrintable(error));
+    QCOMPARE(says(totals), QStringLiteral("anna 2 01 12,ben 2 01 12"));
+    says(QStringLiteral("TRUNCATE pelomar_answers;"));
+    QCOMPARE(says(totals), QString());
 }
 
 void ServerScriptTest::refusedListsChangeNothing_data() {

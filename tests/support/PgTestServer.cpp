@@ -202,7 +202,6 @@ bool PgTestServer::writeServerSettings(QString *error) {
         QStringLiteral("unix_socket_directories = ") + confQuoted(socketDir()),
         QStringLiteral("unix_socket_permissions = 0777"),
         QStringLiteral("max_connections = 40"),
-        QStringLiteral("shared_buffers = 32MB"),
         // A test's data need not survive a crash of the machine.
         QStringLiteral("fsync = off"),
         QStringLiteral("synchronous_commit = off"),
