@@ -336,12 +336,28 @@ void SenderTest::withoutConfigurationNothingChanges() {
 }
 
 void SenderTest::serverOption() {
+    // --server names a configuration outside the learner's folder, relative to the folder
+    // pelomar is started from, and the trainer sends to that server.
+    const QString pupil = nextPupil();
     ScopedWorkingDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("class")));
+    QVERIFY(
+        !m_server
+             ->writeConfig(dir.filePath(QStringLiteral("class")), pupil, passwordOf(pupil), false)
+             .isEmpty());
     const CommandLineRequest request =
         parseCommandLine({QStringLiteral("pelomar"), QStringLiteral("--server"),
                           QStringLiteral("class/pelomar-server.conf")});
     QVERIFY(request.openWindow || request.exitCode == 1); // 1: no display to open it on
     QCOMPARE(request.serverFile, dir.filePath(QStringLiteral("class/pelomar-server.conf")));
+    {
+        Session session(QUrl(QStringLiteral("qrc:/main.qml")), request.serverFile);
+        QVERIFY(session.answerSender());
+        const int answers = play(*session.controller(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(session.answerSender()->allSent(), 15000);
+        QCOMPARE(session.answerSender()->sent(), answers);
+    }
+    CHECKED(checkServerHas(pupil, dir.path()));
     const CommandLineRequest plain = parseCommandLine({QStringLiteral("pelomar")});
     QCOMPARE(plain.serverFile, QString());
     const CommandLineRequest help =
