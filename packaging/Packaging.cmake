@@ -64,9 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries come from dpkg-shlibdeps; the QML modules are loaded at run time,
 # which it cannot see: Quick, Controls 2 (Material style) and its templates, Controls 1,
 # and Window, which ApplicationWindow builds on; Qt Charts and the file dialog of the progress
-# page. Qt SQL loads its SQLite driver at run time as well, and the toolkit's own catalogues
+# page. Qt SQL loads its SQLite and PostgreSQL (class server) drivers at run time as well, and the toolkit's own catalogues
 # (its file dialog and command-line errors in the learner's language) are read at start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, qml-module-qt-labs-platform, libqt5sql5-sqlite, qttranslations5-l10n")
+    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtquick-controls, qml-module-qtcharts, qml-module-qtquick-dialogs, qml-module-qt-labs-platform, libqt5sql5-sqlite, libqt5sql5-psql, qttranslations5-l10n")
 include(CPack)

@@ -5,7 +5,8 @@ import QtQuick.Dialogs 1.3
 import QtQuick.Window 2.2
 
 // The teacher's class overview: one row per pupil of a class folder, read without touching
-// the pupils' files. It reads "ClassView" and, for the pupil whose page is open, "Progress".
+// the pupils' files, or of a class on the class server, read again every few seconds. It
+// reads "ClassView" and, for the pupil whose page is open, "Progress".
 ApplicationWindow {
     id: appWindow
     visible: true
@@ -97,7 +98,8 @@ ApplicationWindow {
                 id: exportAllButton
                 objectName: "classExportAllButton"
                 text: qsTranslate("main", "Export all answers…")
-                enabled: ClassView.read > 0 && !ClassView.exporting
+                // The server's answers are not in pupils' folders.
+                enabled: ClassView.read > 0 && !ClassView.exporting && !ClassView.server
                 Accessible.name: qsTranslate("main", "Export every pupil's answers as one CSV file")
                 onClicked: {
                     exportDialog.answers = true
@@ -126,11 +128,23 @@ ApplicationWindow {
                 id: readingText
                 objectName: "classReadingText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: ClassView.reading
+                text: ClassView.reading && ClassView.server
+                      ? qsTranslate("main", "Reading the class from the class server…")
+                      : ClassView.reading
                       ? qsTranslate("main", "Pupils read: %1 of %2").arg(ClassView.read).arg(ClassView.total)
                       : appWindow.table.count === ClassView.total
                         ? qsTranslate("main", "Pupils: %1").arg(ClassView.total)
                         : qsTranslate("main", "Pupils shown: %1 of %2").arg(appWindow.table.count).arg(ClassView.total)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Label {
+                id: serverText
+                objectName: "classServerText"
+                visible: ClassView.server
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTranslate("main", "From the class server, read again every few seconds.")
+                color: "#424242"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

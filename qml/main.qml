@@ -247,6 +247,10 @@ ApplicationWindow {
         SaveNotice {
             width: parent.width
         }
+
+        ServerNotice {
+            width: parent.width
+        }
     }
 
     Rectangle {

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Die Antworten bleiben auf diesem Computer gespeichert und werden an den Klassenserver geschickt, sobald er erreichbar ist: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -18,6 +25,22 @@
     <message>
         <source>no file was chosen</source>
         <translation>es wurde keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>The class server holds no class %1 that %2 may read.</source>
+        <translation>Der Klassenserver enthält keine Klasse %1, die %2 lesen darf.</translation>
+    </message>
+    <message>
+        <source>%1 The table shows the class as it was read last; it is read again every few seconds.</source>
+        <translation>%1 Die Tabelle zeigt die Klasse, wie sie zuletzt gelesen wurde; sie wird alle paar Sekunden neu gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 It is tried again every few seconds.</source>
+        <translation>%1 Es wird alle paar Sekunden erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read from the class server: %1</source>
+        <translation>Die Antworten können nicht vom Klassenserver gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +76,18 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>braucht für sein Fenster eine grafische Anzeige, fand aber keine (ist DISPLAY gesetzt?)</translation>
+    </message>
+    <message>
+        <source>Opens the class overview of the class on the class server that FILE describes (host, database, class, the teacher&apos;s user name and password file).</source>
+        <translation>Öffnet die Klassenübersicht der Klasse auf dem Klassenserver, den FILE beschreibt (Rechner, Datenbank, Klasse, Benutzername und Passwortdatei der Lehrkraft).</translation>
+    </message>
+    <message>
+        <source>--class-server takes one file and nothing besides it</source>
+        <translation>--class-server nimmt genau eine Datei und sonst nichts</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Schickt die Antworten an den Klassenserver, den FILE beschreibt (ohne diese Option an den aus pelomar-server.conf im Ordner, in dem pelomar gestartet wird, falls es die Datei gibt).</translation>
     </message>
 </context>
 <context>
@@ -847,6 +882,115 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     </message>
 </context>
 <context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>Die Verbindung zum Klassenserver ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Der Klassenserver hat die Antworten abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfig</name>
+    <message>
+        <source>The class server&apos;s configuration %1 cannot be used: %2.</source>
+        <translation>Die Konfiguration des Klassenservers %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a configuration file</source>
+        <translation>sie ist keine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; of the group [server] is missing</source>
+        <translation>im Abschnitt für den Server fehlt der Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>der Port ist keine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>a server over the network needs an encrypted connection: sslmode must be require, verify-ca or verify-full</source>
+        <translation>ein Server im Netz braucht eine verschlüsselte Verbindung: sslmode muss require, verify-ca oder verify-full sein</translation>
+    </message>
+    <message>
+        <source>sslmode must be require, verify-ca or verify-full</source>
+        <translation>sslmode muss require, verify-ca oder verify-full sein</translation>
+    </message>
+    <message>
+        <source>the name of the certificate file may not contain &quot;;&quot;</source>
+        <translation>der Name der Zertifikatsdatei darf kein „;“ enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password file %1 cannot be used: %2.</source>
+        <translation>Die Passwortdatei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>other users may read it; make it readable by you only (chmod 600)</source>
+        <translation>andere Benutzer können sie lesen; mach sie nur für dich lesbar (chmod 600)</translation>
+    </message>
+    <message>
+        <source>it is too large for a password file</source>
+        <translation>sie ist für eine Passwortdatei zu groß</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the password of %2.</source>
+        <translation>Der Klassenserver %1 hat das Passwort von %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The class server %1 offers no encrypted connection (TLS), which is required.</source>
+        <translation>Der Klassenserver %1 bietet keine verschlüsselte Verbindung (TLS) an, die aber verlangt ist.</translation>
+    </message>
+    <message>
+        <source>The class server %1 was not trusted: its certificate was refused.</source>
+        <translation>Dem Klassenserver %1 wurde nicht vertraut: Sein Zertifikat wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>Der Klassenserver %1 hat keine Datenbank %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let %2 in from this computer.</source>
+        <translation>Der Klassenserver %1 lässt %2 von diesem Computer aus nicht herein.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached.</source>
+        <translation>Der Klassenserver %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The class server %1 reported a problem: %2</source>
+        <translation>Der Klassenserver %1 meldet ein Problem: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt5sql5-psql).</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (das Paket libqt5sql5-psql).</translation>
+    </message>
+</context>
+<context>
     <name>SolveStrategy</name>
     <message>
         <source>Subtract %1 from both sides.</source>
@@ -1500,6 +1644,14 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
     <message>
         <source>Wrong:</source>
         <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Reading the class from the class server…</source>
+        <translation>Die Klasse wird vom Klassenserver gelesen…</translation>
+    </message>
+    <message>
+        <source>From the class server, read again every few seconds.</source>
+        <translation>Vom Klassenserver, alle paar Sekunden neu gelesen.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Las respuestas se guardan en este ordenador y se enviarán al servidor de la clase cuando se pueda conectar con él: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -18,6 +25,22 @@
     <message>
         <source>no file was chosen</source>
         <translation>no se eligió ningún archivo</translation>
+    </message>
+    <message>
+        <source>The class server holds no class %1 that %2 may read.</source>
+        <translation>El servidor de clase no tiene ninguna clase %1 que %2 pueda leer.</translation>
+    </message>
+    <message>
+        <source>%1 The table shows the class as it was read last; it is read again every few seconds.</source>
+        <translation>%1 La tabla muestra la clase tal como se leyó por última vez; se vuelve a leer cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>%1 It is tried again every few seconds.</source>
+        <translation>%1 Se vuelve a intentar cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read from the class server: %1</source>
+        <translation>No se pueden leer las respuestas del servidor de clase: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +76,18 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>necesita una pantalla gráfica para su ventana, pero no ha encontrado ninguna (¿está definida DISPLAY?)</translation>
+    </message>
+    <message>
+        <source>Opens the class overview of the class on the class server that FILE describes (host, database, class, the teacher&apos;s user name and password file).</source>
+        <translation>Abre la vista de la clase en el servidor de clase que describe FILE (servidor, base de datos, clase, nombre de usuario y archivo de contraseña del docente).</translation>
+    </message>
+    <message>
+        <source>--class-server takes one file and nothing besides it</source>
+        <translation>--class-server admite un solo archivo y nada más</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envía las respuestas al servidor de la clase que describe FILE (sin esta opción, al de pelomar-server.conf en la carpeta desde la que se inicia pelomar, si existe).</translation>
     </message>
 </context>
 <context>
@@ -847,6 +882,115 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     </message>
 </context>
 <context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>Se ha perdido la conexión con el servidor de la clase.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>El servidor de la clase ha rechazado las respuestas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfig</name>
+    <message>
+        <source>The class server&apos;s configuration %1 cannot be used: %2.</source>
+        <translation>No se puede usar la configuración del servidor de clase %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a configuration file</source>
+        <translation>no es un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; of the group [server] is missing</source>
+        <translation>falta la clave «%1» del grupo [server]</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>el puerto no es un número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>a server over the network needs an encrypted connection: sslmode must be require, verify-ca or verify-full</source>
+        <translation>un servidor en la red necesita una conexión cifrada: sslmode debe ser require, verify-ca o verify-full</translation>
+    </message>
+    <message>
+        <source>sslmode must be require, verify-ca or verify-full</source>
+        <translation>sslmode debe ser require, verify-ca o verify-full</translation>
+    </message>
+    <message>
+        <source>the name of the certificate file may not contain &quot;;&quot;</source>
+        <translation>el nombre del archivo del certificado no puede contener «;»</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de contraseña %1: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>other users may read it; make it readable by you only (chmod 600)</source>
+        <translation>otros usuarios pueden leerlo; haz que solo tú puedas leerlo (chmod 600)</translation>
+    </message>
+    <message>
+        <source>it is too large for a password file</source>
+        <translation>es demasiado grande para un archivo de contraseña</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the password of %2.</source>
+        <translation>El servidor de clase %1 ha rechazado la contraseña de %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 offers no encrypted connection (TLS), which is required.</source>
+        <translation>El servidor de clase %1 no ofrece una conexión cifrada (TLS), que es obligatoria.</translation>
+    </message>
+    <message>
+        <source>The class server %1 was not trusted: its certificate was refused.</source>
+        <translation>No se confió en el servidor de clase %1: se rechazó su certificado.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>El servidor de clase %1 no tiene ninguna base de datos %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let %2 in from this computer.</source>
+        <translation>El servidor de clase %1 no deja entrar a %2 desde este ordenador.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached.</source>
+        <translation>No se puede conectar con el servidor de clase %1.</translation>
+    </message>
+    <message>
+        <source>The class server %1 reported a problem: %2</source>
+        <translation>El servidor de clase %1 ha informado de un problema: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt5sql5-psql).</source>
+        <translation>El controlador de PostgreSQL de Qt no está instalado (el paquete libqt5sql5-psql).</translation>
+    </message>
+</context>
+<context>
     <name>SolveStrategy</name>
     <message>
         <source>Subtract %1 from both sides.</source>
@@ -1500,6 +1644,14 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
     <message>
         <source>Wrong:</source>
         <translation>Incorrecto:</translation>
+    </message>
+    <message>
+        <source>Reading the class from the class server…</source>
+        <translation>Leyendo la clase del servidor de clase…</translation>
+    </message>
+    <message>
+        <source>From the class server, read again every few seconds.</source>
+        <translation>Del servidor de clase; se vuelve a leer cada pocos segundos.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Les réponses sont conservées sur cet ordinateur et seront envoyées au serveur de la classe dès qu’il sera joignable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -18,6 +25,22 @@
     <message>
         <source>no file was chosen</source>
         <translation>aucun fichier n’a été choisi</translation>
+    </message>
+    <message>
+        <source>The class server holds no class %1 that %2 may read.</source>
+        <translation>Le serveur de classe ne contient aucune classe %1 que %2 puisse lire.</translation>
+    </message>
+    <message>
+        <source>%1 The table shows the class as it was read last; it is read again every few seconds.</source>
+        <translation>%1 Le tableau montre la classe telle qu’elle a été lue la dernière fois&#xa0;; elle est relue toutes les quelques secondes.</translation>
+    </message>
+    <message>
+        <source>%1 It is tried again every few seconds.</source>
+        <translation>%1 Une nouvelle tentative a lieu toutes les quelques secondes.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read from the class server: %1</source>
+        <translation>Les réponses ne peuvent pas être lues sur le serveur de classe&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +76,18 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>a besoin d&apos;un affichage graphique pour sa fenêtre, mais n&apos;en a trouvé aucun (DISPLAY est-elle définie ?)</translation>
+    </message>
+    <message>
+        <source>Opens the class overview of the class on the class server that FILE describes (host, database, class, the teacher&apos;s user name and password file).</source>
+        <translation>Ouvre la vue de la classe sur le serveur de classe que décrit FILE (hôte, base de données, classe, nom d’utilisateur et fichier de mot de passe de l’enseignant).</translation>
+    </message>
+    <message>
+        <source>--class-server takes one file and nothing besides it</source>
+        <translation>--class-server prend un seul fichier et rien d’autre</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envoie les réponses au serveur de la classe que décrit FILE (sans cette option, à celui de pelomar-server.conf dans le dossier d’où pelomar est lancé, s’il existe).</translation>
     </message>
 </context>
 <context>
@@ -847,6 +882,115 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     </message>
 </context>
 <context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>La connexion au serveur de la classe a été perdue.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Le serveur de la classe a refusé les réponses&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfig</name>
+    <message>
+        <source>The class server&apos;s configuration %1 cannot be used: %2.</source>
+        <translation>La configuration du serveur de classe %1 ne peut pas être utilisée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>elle ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a configuration file</source>
+        <translation>ce n’est pas un fichier de configuration</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; of the group [server] is missing</source>
+        <translation>la clé «&#xa0;%1&#xa0;» du groupe [server] manque</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>le port n’est pas un nombre de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>a server over the network needs an encrypted connection: sslmode must be require, verify-ca or verify-full</source>
+        <translation>un serveur sur le réseau exige une connexion chiffrée&#xa0;: sslmode doit valoir require, verify-ca ou verify-full</translation>
+    </message>
+    <message>
+        <source>sslmode must be require, verify-ca or verify-full</source>
+        <translation>sslmode doit valoir require, verify-ca ou verify-full</translation>
+    </message>
+    <message>
+        <source>the name of the certificate file may not contain &quot;;&quot;</source>
+        <translation>le nom du fichier de certificat ne peut pas contenir «&#xa0;;&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password file %1 cannot be used: %2.</source>
+        <translation>Le fichier de mot de passe %1 ne peut pas être utilisé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>other users may read it; make it readable by you only (chmod 600)</source>
+        <translation>d’autres utilisateurs peuvent le lire&#xa0;; rends-le lisible par toi seul (chmod 600)</translation>
+    </message>
+    <message>
+        <source>it is too large for a password file</source>
+        <translation>il est trop grand pour un fichier de mot de passe</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the password of %2.</source>
+        <translation>Le serveur de classe %1 a refusé le mot de passe de %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 offers no encrypted connection (TLS), which is required.</source>
+        <translation>Le serveur de classe %1 n’offre pas de connexion chiffrée (TLS), qui est pourtant exigée.</translation>
+    </message>
+    <message>
+        <source>The class server %1 was not trusted: its certificate was refused.</source>
+        <translation>Le serveur de classe %1 n’a pas été jugé fiable&#xa0;: son certificat a été refusé.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>Le serveur de classe %1 n’a pas de base de données %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let %2 in from this computer.</source>
+        <translation>Le serveur de classe %1 ne laisse pas entrer %2 depuis cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached.</source>
+        <translation>Le serveur de classe %1 est injoignable.</translation>
+    </message>
+    <message>
+        <source>The class server %1 reported a problem: %2</source>
+        <translation>Le serveur de classe %1 signale un problème&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt5sql5-psql).</source>
+        <translation>Le pilote PostgreSQL de Qt n’est pas installé (le paquet libqt5sql5-psql).</translation>
+    </message>
+</context>
+<context>
     <name>SolveStrategy</name>
     <message>
         <source>Subtract %1 from both sides.</source>
@@ -1500,6 +1644,14 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
     <message>
         <source>Wrong:</source>
         <translation>Faux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reading the class from the class server…</source>
+        <translation>Lecture de la classe sur le serveur de classe…</translation>
+    </message>
+    <message>
+        <source>From the class server, read again every few seconds.</source>
+        <translation>Depuis le serveur de classe, relu toutes les quelques secondes.</translation>
     </message>
 </context>
 </TS>

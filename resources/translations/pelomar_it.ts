@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>Le risposte restano su questo computer e saranno inviate al server della classe appena sarà raggiungibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -18,6 +25,22 @@
     <message>
         <source>no file was chosen</source>
         <translation>non è stato scelto alcun file</translation>
+    </message>
+    <message>
+        <source>The class server holds no class %1 that %2 may read.</source>
+        <translation>Il server di classe non contiene nessuna classe %1 che %2 possa leggere.</translation>
+    </message>
+    <message>
+        <source>%1 The table shows the class as it was read last; it is read again every few seconds.</source>
+        <translation>%1 La tabella mostra la classe come risultava all’ultima lettura; viene riletta ogni pochi secondi.</translation>
+    </message>
+    <message>
+        <source>%1 It is tried again every few seconds.</source>
+        <translation>%1 Si riprova ogni pochi secondi.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read from the class server: %1</source>
+        <translation>Non è possibile leggere le risposte dal server di classe: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +76,18 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>ha bisogno di uno schermo grafico per la sua finestra, ma non ne ha trovato nessuno (DISPLAY è impostata?)</translation>
+    </message>
+    <message>
+        <source>Opens the class overview of the class on the class server that FILE describes (host, database, class, the teacher&apos;s user name and password file).</source>
+        <translation>Apre la panoramica della classe sul server di classe descritto da FILE (indirizzo, database, classe, nome utente e file della password dell’insegnante).</translation>
+    </message>
+    <message>
+        <source>--class-server takes one file and nothing besides it</source>
+        <translation>--class-server accetta un solo file e nient’altro</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Invia le risposte al server della classe descritto da FILE (senza questa opzione, a quello di pelomar-server.conf nella cartella da cui si avvia pelomar, se c’è).</translation>
     </message>
 </context>
 <context>
@@ -847,6 +882,115 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     </message>
 </context>
 <context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>La connessione al server della classe si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>Il server della classe ha rifiutato le risposte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfig</name>
+    <message>
+        <source>The class server&apos;s configuration %1 cannot be used: %2.</source>
+        <translation>Non è possibile usare la configurazione del server di classe %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non può essere letta</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a configuration file</source>
+        <translation>non è un file di configurazione</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; of the group [server] is missing</source>
+        <translation>manca la chiave «%1» del gruppo [server]</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>la porta non è un numero da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>a server over the network needs an encrypted connection: sslmode must be require, verify-ca or verify-full</source>
+        <translation>un server in rete richiede una connessione cifrata: sslmode deve essere require, verify-ca o verify-full</translation>
+    </message>
+    <message>
+        <source>sslmode must be require, verify-ca or verify-full</source>
+        <translation>sslmode deve essere require, verify-ca o verify-full</translation>
+    </message>
+    <message>
+        <source>the name of the certificate file may not contain &quot;;&quot;</source>
+        <translation>il nome del file del certificato non può contenere «;»</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password file %1 cannot be used: %2.</source>
+        <translation>Non è possibile usare il file della password %1: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>other users may read it; make it readable by you only (chmod 600)</source>
+        <translation>altri utenti possono leggerlo; rendilo leggibile solo a te (chmod 600)</translation>
+    </message>
+    <message>
+        <source>it is too large for a password file</source>
+        <translation>è troppo grande per un file della password</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the password of %2.</source>
+        <translation>Il server di classe %1 ha rifiutato la password di %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 offers no encrypted connection (TLS), which is required.</source>
+        <translation>Il server di classe %1 non offre una connessione cifrata (TLS), che è obbligatoria.</translation>
+    </message>
+    <message>
+        <source>The class server %1 was not trusted: its certificate was refused.</source>
+        <translation>Il server di classe %1 non è stato ritenuto affidabile: il suo certificato è stato rifiutato.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>Il server di classe %1 non ha nessun database %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let %2 in from this computer.</source>
+        <translation>Il server di classe %1 non fa entrare %2 da questo computer.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached.</source>
+        <translation>Il server di classe %1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The class server %1 reported a problem: %2</source>
+        <translation>Il server di classe %1 segnala un problema: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt5sql5-psql).</source>
+        <translation>Il driver PostgreSQL di Qt non è installato (il pacchetto libqt5sql5-psql).</translation>
+    </message>
+</context>
+<context>
     <name>SolveStrategy</name>
     <message>
         <source>Subtract %1 from both sides.</source>
@@ -1500,6 +1644,14 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
     <message>
         <source>Wrong:</source>
         <translation>Sbagliato:</translation>
+    </message>
+    <message>
+        <source>Reading the class from the class server…</source>
+        <translation>Lettura della classe dal server di classe…</translation>
+    </message>
+    <message>
+        <source>From the class server, read again every few seconds.</source>
+        <translation>Dal server di classe, riletta ogni pochi secondi.</translation>
     </message>
 </context>
 </TS>

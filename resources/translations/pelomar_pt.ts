@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>Answers are kept on this computer and sent when the class server can be reached: %1</source>
+        <translation>As respostas ficam guardadas neste computador e serão enviadas para o servidor da turma quando for possível contactá-lo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClassView</name>
     <message>
         <source>The folder cannot be read: %1.</source>
@@ -18,6 +25,22 @@
     <message>
         <source>no file was chosen</source>
         <translation>não foi escolhido nenhum ficheiro</translation>
+    </message>
+    <message>
+        <source>The class server holds no class %1 that %2 may read.</source>
+        <translation>O servidor da turma não tem nenhuma turma %1 que %2 possa ler.</translation>
+    </message>
+    <message>
+        <source>%1 The table shows the class as it was read last; it is read again every few seconds.</source>
+        <translation>%1 A tabela mostra a turma tal como foi lida da última vez; é lida de novo a cada poucos segundos.</translation>
+    </message>
+    <message>
+        <source>%1 It is tried again every few seconds.</source>
+        <translation>%1 Volta a tentar-se a cada poucos segundos.</translation>
+    </message>
+    <message>
+        <source>The answers cannot be read from the class server: %1</source>
+        <translation>Não é possível ler as respostas do servidor da turma: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +76,18 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>needs a graphical display for its window, but none was found (is DISPLAY set?)</source>
         <translation>precisa de um ecrã gráfico para a sua janela, mas não encontrou nenhum (a variável DISPLAY está definida?)</translation>
+    </message>
+    <message>
+        <source>Opens the class overview of the class on the class server that FILE describes (host, database, class, the teacher&apos;s user name and password file).</source>
+        <translation>Abre a visão da turma no servidor da turma que FILE descreve (anfitrião, base de dados, turma, nome de utilizador e ficheiro da palavra-passe do professor).</translation>
+    </message>
+    <message>
+        <source>--class-server takes one file and nothing besides it</source>
+        <translation>--class-server aceita um único ficheiro e mais nada</translation>
+    </message>
+    <message>
+        <source>Sends the answers to the class server that FILE describes (without it, pelomar-server.conf in the folder pelomar is started from, when there is one).</source>
+        <translation>Envia as respostas para o servidor da turma descrito em FILE (sem esta opção, para o de pelomar-server.conf na pasta a partir da qual o pelomar é iniciado, se existir).</translation>
     </message>
 </context>
 <context>
@@ -847,6 +882,115 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     </message>
 </context>
 <context>
+    <name>SendThread</name>
+    <message>
+        <source>The connection to the class server was lost.</source>
+        <translation>A ligação ao servidor da turma foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The class server refused the answers: %1</source>
+        <translation>O servidor da turma recusou as respostas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfig</name>
+    <message>
+        <source>The class server&apos;s configuration %1 cannot be used: %2.</source>
+        <translation>Não é possível usar a configuração do servidor da turma %1: %2.</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>não pode ser lida</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>it is not a configuration file</source>
+        <translation>não é um ficheiro de configuração</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; of the group [server] is missing</source>
+        <translation>falta a chave «%1» do grupo [server]</translation>
+    </message>
+    <message>
+        <source>the port is not a number from 1 to 65535</source>
+        <translation>a porta não é um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>a server over the network needs an encrypted connection: sslmode must be require, verify-ca or verify-full</source>
+        <translation>um servidor na rede precisa de uma ligação cifrada: sslmode tem de ser require, verify-ca ou verify-full</translation>
+    </message>
+    <message>
+        <source>sslmode must be require, verify-ca or verify-full</source>
+        <translation>sslmode tem de ser require, verify-ca ou verify-full</translation>
+    </message>
+    <message>
+        <source>the name of the certificate file may not contain &quot;;&quot;</source>
+        <translation>o nome do ficheiro do certificado não pode conter «;»</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConnection</name>
+    <message>
+        <source>The password file %1 cannot be used: %2.</source>
+        <translation>Não é possível usar o ficheiro da palavra-passe %1: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>other users may read it; make it readable by you only (chmod 600)</source>
+        <translation>outros utilizadores podem lê-lo; torna-o legível só para ti (chmod 600)</translation>
+    </message>
+    <message>
+        <source>it is too large for a password file</source>
+        <translation>é demasiado grande para um ficheiro de palavra-passe</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the password of %2.</source>
+        <translation>O servidor da turma %1 recusou a palavra-passe de %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 offers no encrypted connection (TLS), which is required.</source>
+        <translation>O servidor da turma %1 não oferece uma ligação cifrada (TLS), que é obrigatória.</translation>
+    </message>
+    <message>
+        <source>The class server %1 was not trusted: its certificate was refused.</source>
+        <translation>O servidor da turma %1 não foi considerado fiável: o seu certificado foi recusado.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>O servidor da turma %1 não tem nenhuma base de dados %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let %2 in from this computer.</source>
+        <translation>O servidor da turma %1 não deixa %2 entrar a partir deste computador.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached.</source>
+        <translation>Não é possível chegar ao servidor da turma %1.</translation>
+    </message>
+    <message>
+        <source>The class server %1 reported a problem: %2</source>
+        <translation>O servidor da turma %1 comunicou um problema: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt5sql5-psql).</source>
+        <translation>O controlador PostgreSQL do Qt não está instalado (o pacote libqt5sql5-psql).</translation>
+    </message>
+</context>
+<context>
     <name>SolveStrategy</name>
     <message>
         <source>Subtract %1 from both sides.</source>
@@ -1500,6 +1644,14 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
     <message>
         <source>Wrong:</source>
         <translation>Errado:</translation>
+    </message>
+    <message>
+        <source>Reading the class from the class server…</source>
+        <translation>A ler a turma do servidor da turma…</translation>
+    </message>
+    <message>
+        <source>From the class server, read again every few seconds.</source>
+        <translation>Do servidor da turma, lida de novo a cada poucos segundos.</translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,22 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         QStringLiteral("Opens the class overview of FOLDER, whose folders are the pupils' "
                        "own; without FOLDER, asks for it."));
     parser.addOption(classView);
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QCoreApplication::translate("CommandLine",
+                                    "Sends the answers to the class server that FILE describes "
+                                    "(without it, pelomar-server.conf in the folder pelomar is "
+                                    "started from, when there is one)."),
+        QStringLiteral("FILE"));
+    parser.addOption(server);
+    const QCommandLineOption classServer(
+        QStringLiteral("class-server"),
+        QCoreApplication::translate("CommandLine",
+                                    "Opens the class overview of the class on the class server "
+                                    "that FILE describes (host, database, class, the teacher's "
+                                    "user name and password file)."),
+        QStringLiteral("FILE"));
+    parser.addOption(classServer);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("With --class: the class folder."),
                                  QStringLiteral("[--class [FOLDER]]"));
@@ -99,6 +115,24 @@ CommandLineRequest parseCommandLine(const QStringList &arguments) {
         request.openWindow = false;
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return request;
+    }
+    if (parser.isSet(server)) {
+        request.serverFile = QFileInfo(parser.value(server)).absoluteFilePath();
+    }
+    if (parser.isSet(classServer)) {
+        if (parser.isSet(classView) || !parser.positionalArguments().isEmpty()) {
+            request.openWindow = false;
+            request.exitCode = 2;
+            request.errorOutput =
+                program + QStringLiteral(": ") +
+                QCoreApplication::translate(
+                    "CommandLine", "--class-server takes one file and nothing besides it") +
+                QLatin1Char('\n') + tryHelp(program);
+            return request;
+        }
+        request.classView = true;
+        request.classServerFile = parser.value(classServer);
         return request;
     }
     if (parser.isSet(classView)) {

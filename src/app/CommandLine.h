@@ -17,6 +17,11 @@ struct CommandLineRequest {
     // after asking for the folder when none was given.
     bool classView = false;
     QString classFolder;
+    // --server: the trainer sends its answers to the class server this file describes (an
+    // absolute path); empty for pelomar-server.conf in the learner's folder, when it is there.
+    QString serverFile;
+    // --class-server FILE: the class overview of the class server that FILE configures.
+    QString classServerFile;
 };
 
 // arguments: the application's remaining arguments, the program name first. The texts are

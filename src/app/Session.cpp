@@ -4,6 +4,7 @@
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/ToolkitCatalogue.h"
+#include "classserver/AnswerSender.h"
 #include "classview/ClassView.h"
 #include "formula/FormulaItem.h"
 #include "play/Controller.h"
@@ -20,7 +21,8 @@
 
 #include <cstdio>
 
-Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTranslator>()) {
+Session::Session(const QUrl &mainDocument, const QString &serverFile)
+    : m_translator(std::make_unique<QTranslator>()) {
     installTranslator();
     FormulaItem::registerType();
     Controller::registerQmlTypes();
@@ -33,11 +35,17 @@ Session::Session(const QUrl &mainDocument) : m_translator(std::make_unique<QTran
 
     m_controller = std::make_unique<Controller>();
     m_progress = std::make_unique<ProgressPage>(m_controller->historyDatabase());
+    const QString server =
+        AnswerSender::configurationFile(m_controller->scoreStore()->folder(), serverFile);
+    if (!server.isEmpty()) {
+        m_sender = std::make_unique<AnswerSender>(*m_controller->historyDatabase(), server);
+    }
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("Controller"), m_controller.get());
     context->setContextProperty(QStringLiteral("ScoreStore"), m_controller->scoreStore());
     context->setContextProperty(QStringLiteral("History"), m_controller->historyDatabase());
     context->setContextProperty(QStringLiteral("Progress"), m_progress.get());
+    context->setContextProperty(QStringLiteral("ClassServer"), m_sender.get());
     m_engine->load(mainDocument);
 }
 
@@ -56,7 +64,9 @@ Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<
     context->setContextProperty(QStringLiteral("Progress"), m_classView->progress());
     // Before the window: without a folder it asks for one. The rows arrive once the event
     // loop runs.
-    if (!overview.folder.isEmpty()) {
+    if (!overview.serverFile.isEmpty()) {
+        m_classView->openServer(overview.serverFile);
+    } else if (!overview.folder.isEmpty()) {
         m_classView->open(overview.folder);
     }
     m_engine->load(document);
@@ -89,6 +99,7 @@ Session::~Session() {
     // The window first: no binding of it outlives the objects it reads.
     m_engine.reset();
     m_classView.reset();
+    m_sender.reset();
     m_progress.reset();
     m_controller.reset();
     m_translator.reset();
@@ -133,10 +144,11 @@ int runPelomar(int argc, char **argv, const QUrl &mainDocument) {
         return request.exitCode;
     }
     if (request.classView) {
-        const Session overview(Session::ClassOverview{request.classFolder});
+        const Session overview(
+            Session::ClassOverview{request.classFolder, request.classServerFile});
         return overview.hasWindow() ? QApplication::exec() : -1;
     }
-    Session session(mainDocument);
+    Session session(mainDocument, request.serverFile);
     if (!session.hasWindow()) {
         return -1;
     }

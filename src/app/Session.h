@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AnswerSender;
 class ClassView;
 class Controller;
 class ProgressPage;
@@ -17,15 +18,25 @@ class QTranslator;
 // to the documents as "Controller", "ScoreStore", "History" and "Progress" before the main
 // window is loaded. A main document that cannot be compiled makes none of them, so the
 // learner's files stay untouched. Destroys the engine with its window first, then what it
-// showed: Progress, Controller, translator.
+// showed: the class server's sender (which has a second to send what is left), Progress,
+// Controller, translator.
+//
+// With a class server (`serverFile`, or else pelomar-server.conf beside score.json) the
+// answers also go to it, through an AnswerSender published as "ClassServer"; without one
+// "ClassServer" is null and nothing of it is made.
 class Session {
 public:
-    explicit Session(const QUrl &mainDocument = QUrl(QStringLiteral("qrc:/main.qml")));
+    explicit Session(const QUrl &mainDocument = QUrl(QStringLiteral("qrc:/main.qml")),
+                     const QString &serverFile = QString());
     // The teacher's class overview instead of the trainer: ClassView and its read-only
     // Progress page, published as "ClassView" and "Progress", in qrc:/ClassWindow.qml. An
-    // empty folder makes the window ask for one. Nothing of the learner's is made.
+    // empty folder makes the window ask for one. Nothing of the learner's is made. With a
+    // server file, the class is read from the class server that the file configures.
     struct ClassOverview {
+        ClassOverview(const QString &classFolder = QString(), const QString &server = QString())
+            : folder(classFolder), serverFile(server) {}
         QString folder;
+        QString serverFile;
     };
     explicit Session(const ClassOverview &overview);
     ~Session();
@@ -40,6 +51,7 @@ public:
     ProgressPage *progress() const { return m_progress.get(); }
     QQuickWindow *window() const;
     ClassView *classView() const { return m_classView.get(); }
+    AnswerSender *answerSender() const { return m_sender.get(); }
 
 private:
     // For the class overview; the trainer's constructor does the same in its own lines.
@@ -50,6 +62,7 @@ private:
     bool m_translatorInstalled = false;
     std::unique_ptr<Controller> m_controller;
     std::unique_ptr<ProgressPage> m_progress;
+    std::unique_ptr<AnswerSender> m_sender;
     std::unique_ptr<ClassView> m_classView;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace {
 QVariantList masteryList(const PupilSummary &pupil) {
     QVariantList list;
@@ -118,4 +120,21 @@ void ClassTableModel::append(const QVector<PupilSummary> &pupils) {
     beginInsertRows(QModelIndex(), m_pupils.size(), m_pupils.size() + pupils.size() - 1);
     m_pupils += pupils;
     endInsertRows();
+}
+
+void ClassTableModel::replace(const QVector<PupilSummary> &pupils) {
+    const bool samePupils =
+        pupils.size() == m_pupils.size() &&
+        std::equal(pupils.begin(), pupils.end(), m_pupils.begin(),
+                   [](const PupilSummary &a, const PupilSummary &b) { return a.name == b.name; });
+    if (!samePupils) {
+        beginResetModel();
+        m_pupils = pupils;
+        endResetModel();
+        return;
+    }
+    m_pupils = pupils;
+    if (!m_pupils.isEmpty()) {
+        emit dataChanged(index(0), index(m_pupils.size() - 1));
+    }
 }

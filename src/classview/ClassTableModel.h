@@ -42,6 +42,9 @@ public:
     void setWeekStart(const QDate &day);
     void clear();
     void append(const QVector<PupilSummary> &pupils);
+    // The whole table anew; rows of the same pupils in the same order change in place, so
+    // that the window keeps its choice of row.
+    void replace(const QVector<PupilSummary> &pupils);
     const QVector<PupilSummary> &pupils() const { return m_pupils; }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classview/ClassView.h"
 
+#include "classserver/ServerConnection.h"
 #include "classview/ClassExport.h"
 #include "classview/ClassFolder.h"
 #include "classview/ClassReader.h"
@@ -8,6 +9,8 @@
 #include "classview/ClassTableView.h"
 #include "classview/PupilReader.h"
 #include "classview/ReadOnlyHistory.h"
+#include "classview/ServerClassReader.h"
+#include "classview/ServerClassStatistics.h"
 #include "classview/TaskThread.h"
 #include "progress/ProgressPage.h"
 #include "record/HistoryDatabase.h"
@@ -15,14 +18,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlError>
 #include <QThread>
 
 ClassView::ClassView(QObject *parent)
     : QObject(parent), m_model(std::make_unique<ClassTableModel>()),
       m_view(std::make_unique<ClassTableView>(m_model.get())),
       m_progress(std::make_unique<ProgressPage>(nullptr)),
-      m_reader(std::make_unique<ClassReader>()) {
+      m_reader(std::make_unique<ClassReader>()),
+      m_serverReader(std::make_unique<ServerClassReader>()) {
     qRegisterMetaType<PupilSummary>();
+    connect(m_serverReader.get(), &ServerClassReader::classRead, this,
+            &ClassView::receivedFromServer);
+    connect(m_serverReader.get(), &ServerClassReader::readFailed, this, &ClassView::serverFailed);
     connect(m_reader.get(), &ClassReader::pupilsRead, this, &ClassView::received);
     connect(m_reader.get(), &ClassReader::finished, this, [this] {
         m_reading = false;
@@ -32,6 +40,8 @@ ClassView::ClassView(QObject *parent)
 }
 
 ClassView::~ClassView() {
+    m_serverReader->stop();
+    closeServerPupil();
     // An export still running is abandoned; its file is left as it was.
     if (m_exportThread) {
         m_exportStop->store(true);
@@ -44,6 +54,9 @@ QObject *ClassView::table() const {
 }
 
 QString ClassView::folderName() const {
+    if (m_server) {
+        return m_serverConfig.className;
+    }
     return m_folder.isEmpty() ? QString() : QFileInfo(m_folder).fileName();
 }
 
@@ -53,6 +66,9 @@ void ClassView::openUrl(const QUrl &folder) {
 
 void ClassView::open(const QString &folder) {
     m_reader->stop();
+    m_serverReader->stop();
+    closeServerPupil();
+    m_server = false;
     m_folder =
         folder.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(folder));
     m_problem.clear();
@@ -80,7 +96,61 @@ void ClassView::open(const QString &folder) {
 }
 
 void ClassView::reload() {
-    open(m_folder);
+    if (m_server) {
+        m_serverReader->refreshNow();
+    } else {
+        open(m_folder);
+    }
+}
+
+void ClassView::openServer(const QString &file) {
+    m_reader->stop();
+    m_serverReader->stop();
+    m_server = true;
+    m_folder = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+    m_model->clear();
+    m_total = 0;
+    m_read = 0;
+    QString error;
+    m_serverConfig = ServerConfig();
+    m_reading = ServerConfig::read(m_folder, &m_serverConfig, &error);
+    m_problem = error;
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    m_model->setWeekStart(now.toLocalTime().date().addDays(1 - PupilReader::kWeekDays));
+    emit folderChanged();
+    emit progressChanged();
+    if (m_reading) {
+        m_serverReader->start(m_serverConfig, m_now);
+    }
+}
+
+void ClassView::receivedFromServer(const QVector<PupilSummary> &pupils) {
+    m_model->replace(pupils);
+    m_total = pupils.size();
+    m_read = pupils.size();
+    m_reading = false;
+    m_problem = pupils.isEmpty() ? tr("The class server holds no class %1 that %2 may read.")
+                                       .arg(m_serverConfig.className, m_serverConfig.user)
+                                 : QString();
+    if (!m_now.isValid()) {
+        m_model->setWeekStart(QDate::currentDate().addDays(1 - PupilReader::kWeekDays));
+    }
+    emit folderChanged();
+    emit progressChanged();
+    emit serverRead();
+}
+
+void ClassView::serverFailed(const QString &sentence) {
+    // The table read last stays; the reading goes on trying.
+    m_reading = false;
+    m_problem = m_model->rowCount() > 0
+                    ? tr("%1 The table shows the class as it was read last; it is read again "
+                         "every few seconds.")
+                          .arg(sentence)
+                    : tr("%1 It is tried again every few seconds.").arg(sentence);
+    emit folderChanged();
+    emit progressChanged();
+    emit serverRead();
 }
 
 void ClassView::received(const QVector<PupilSummary> &pupils) {
@@ -97,6 +167,11 @@ bool ClassView::openPupil(int row) {
     const PupilSummary &pupil = m_model->pupils().at(at);
     m_pupilName = pupil.name;
     m_pupilProblem.clear();
+    if (m_server) {
+        const bool ok = openServerPupil(pupil);
+        emit pupilChanged();
+        return ok;
+    }
     // The page's connection goes before the history it reads.
     m_progress->readFrom(QSqlDatabase());
     m_pupilHistory = std::make_unique<ReadOnlyHistory>(
@@ -109,6 +184,53 @@ bool ClassView::openPupil(int row) {
     }
     emit pupilChanged();
     return ok;
+}
+
+namespace {
+const QString kServerPupilConnection = QStringLiteral("pelomar-class-server-pupil");
+} // namespace
+
+void ClassView::closeServerPupil() {
+    m_progress->readFrom(QSqlDatabase());
+    if (QSqlDatabase::contains(kServerPupilConnection)) {
+        QSqlDatabase::database(kServerPupilConnection, false).close();
+        QSqlDatabase::removeDatabase(kServerPupilConnection);
+    }
+}
+
+// The pupil's answers on the server, copied into a history in memory that the Progress page
+// reads as it reads a pupil's folder.
+bool ClassView::openServerPupil(const PupilSummary &pupil) {
+    m_pupilHistory.reset();
+    closeServerPupil();
+    const QString connection = QStringLiteral("pelomar-class-server-page");
+    QString error;
+    bool ok = false;
+    {
+        QSqlDatabase server;
+        if (openClassServer(m_serverConfig, connection, &server, &error)) {
+            QSqlDatabase history =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kServerPupilConnection);
+            history.setDatabaseName(QStringLiteral(":memory:"));
+            ok =
+                history.open() && ServerClassStatistics::copyPupil(server, m_serverConfig.className,
+                                                                   pupil.name, history, &error);
+            if (!ok && error.isEmpty()) {
+                error = history.lastError().text();
+            }
+            server.close();
+        }
+    }
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase::removeDatabase(connection);
+    }
+    if (!ok) {
+        m_pupilProblem = tr("The answers cannot be read from the class server: %1").arg(error);
+        closeServerPupil();
+        return false;
+    }
+    m_progress->readFrom(QSqlDatabase::database(kServerPupilConnection, false));
+    return true;
 }
 
 QString ClassView::displayName(const QUrl &file) const {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "classserver/ServerConfig.h"
+
 #include <QDateTime>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
 
@@ -11,6 +14,7 @@
 
 class ClassReader;
 class QThread;
+class ServerClassReader;
 class ClassTableModel;
 class ClassTableView;
 class ProgressPage;
@@ -18,8 +22,9 @@ class ReadOnlyHistory;
 struct PupilSummary;
 
 // The class view, published to its window as "ClassView": a folder of pupils' folders read
-// off the window's thread into the table, the export of the table and of every answer, and
-// one pupil's Progress page at a time, read-only (published as "Progress").
+// off the window's thread into the table, or a class read from the class server and read
+// again every few seconds; the export of the table and of every answer, and one pupil's
+// Progress page at a time, read-only (published as "Progress").
 class ClassView : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString folder READ folder NOTIFY folderChanged)
@@ -32,6 +37,7 @@ class ClassView : public QObject {
     Q_PROPERTY(QString pupilName READ pupilName NOTIFY pupilChanged)
     Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+    Q_PROPERTY(bool server READ server NOTIFY folderChanged)
 
 public:
     explicit ClassView(QObject *parent = nullptr);
@@ -40,7 +46,10 @@ public:
     // Lists the folder's pupils and starts reading them; a reading still running stops.
     Q_INVOKABLE void open(const QString &folder);
     Q_INVOKABLE void openUrl(const QUrl &folder);
-    // Reads the same folder again.
+    // Shows the class that the class server's configuration `file` names, read again every
+    // few seconds; `problem` says why when the file cannot be used or the server not reached.
+    void openServer(const QString &file);
+    // Reads the same folder, or the server, again.
     Q_INVOKABLE void reload();
     // Shows the pupil of row `row` of the table as shown on the Progress page; false, with
     // pupilProblem() the reason, when the pupil's history cannot be read.
@@ -56,6 +65,7 @@ public:
     Q_INVOKABLE int answersSkipped() const { return m_answersSkipped; }
     Q_INVOKABLE QString displayName(const QUrl &file) const;
 
+    // The class folder, or the server's configuration file.
     QString folder() const { return m_folder; }
     QString folderName() const;
     QString problem() const { return m_problem; }
@@ -69,6 +79,7 @@ public:
     QString pupilName() const { return m_pupilName; }
     QString exportProblem() const { return m_exportProblem; }
     bool exporting() const { return m_exportThread != nullptr; }
+    bool server() const { return m_server; }
 
     // The moment the reading takes as now; the clock when unset.
     void setNow(const QDateTime &now) { m_now = now; }
@@ -81,9 +92,15 @@ signals:
     void exportingChanged();
     // The reading of the folder has ended, also when it was stopped.
     void finished();
+    // A reading of the server has ended, whether or not it worked.
+    void serverRead();
 
 private:
     void received(const QVector<PupilSummary> &pupils);
+    void receivedFromServer(const QVector<PupilSummary> &pupils);
+    void serverFailed(const QString &sentence);
+    bool openServerPupil(const PupilSummary &pupil);
+    void closeServerPupil();
     void finishExport(const QString &problem, int skipped);
 
     std::unique_ptr<ClassTableModel> m_model;
@@ -91,6 +108,9 @@ private:
     std::unique_ptr<ReadOnlyHistory> m_pupilHistory;
     std::unique_ptr<ProgressPage> m_progress;
     std::unique_ptr<ClassReader> m_reader;
+    std::unique_ptr<ServerClassReader> m_serverReader;
+    ServerConfig m_serverConfig;
+    bool m_server = false;
     std::unique_ptr<QThread> m_exportThread;
     std::shared_ptr<std::atomic<bool>> m_exportStop;
     QDateTime m_now;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QUuid>
 
 // One answer as the history keeps it.
 struct AnswerRecord {
@@ -27,4 +28,9 @@ struct AnswerRecord {
     // The highest level of help opened on that step before this answer (0: none); the
     // highest level shows the correct step itself.
     int hintLevel = 0;
+
+    // Given when the answer is recorded: the same answer sent twice to a class server is one.
+    QUuid uuid;
+    // The answer's row in the history; 0 until it is written there.
+    qint64 id = 0;
 };

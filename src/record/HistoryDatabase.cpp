@@ -88,6 +88,9 @@ bool HistoryDatabase::record(const AnswerRecord &answer) {
     if (!kept.answeredAt.isValid()) {
         kept.answeredAt = QDateTime::currentDateTimeUtc();
     }
+    if (kept.uuid.isNull()) {
+        kept.uuid = QUuid::createUuid();
+    }
     if (m_waiting.size() >= kMostWaiting) {
         m_waiting.removeFirst();
     }
@@ -111,8 +114,7 @@ bool HistoryDatabase::flush(bool afterDamage) {
         return wait(QString(), error);
     }
     for (const AnswerRecord &answer : qAsConst(m_waiting)) {
-        if (!insert(answer)) {
-            error = m_insert->lastError();
+        if (!insert(answer, error)) {
             QSqlError ignored;
             exec(QStringLiteral("ROLLBACK"), ignored);
             if (!isDamage(error) || afterDamage) {
@@ -136,7 +138,58 @@ bool HistoryDatabase::flush(bool afterDamage) {
     m_retry.stop();
     m_lastWarning.clear();
     setWriteProblem(QString());
+    if (m_outbox) {
+        emit outboxGrown();
+    }
     return true;
+}
+
+bool HistoryDatabase::outbox(qint64 afterId, int most, QList<AnswerRecord> &answers) {
+    answers.clear();
+    if (!open(false)) {
+        // No file yet is an empty outbox.
+        return m_refusal.isEmpty() && !m_openError.isValid() && !QFile::exists(m_file.path());
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT a.id, a.uuid, a.answered_at, a.difficulty, a.equation, a.solve_type, a.mistake,"
+        " a.first_answer, a.seconds, a.hint_opened, a.way, a.line, a.hint_level"
+        " FROM outbox o JOIN answers a ON a.id = o.answer_id"
+        " WHERE o.answer_id > ? ORDER BY o.answer_id LIMIT ?"));
+    query.addBindValue(afterId);
+    query.addBindValue(most);
+    if (!query.exec()) {
+        return false;
+    }
+    while (query.next()) {
+        AnswerRecord answer;
+        answer.id = query.value(0).toLongLong();
+        answer.uuid = QUuid(query.value(1).toString());
+        answer.answeredAt = QDateTime::fromString(query.value(2).toString(), Qt::ISODateWithMs);
+        answer.difficulty = query.value(3).toInt();
+        answer.equation = query.value(4).toString();
+        answer.solveType = static_cast<SolveStrategy::SolveType>(query.value(5).toInt());
+        answer.mistake = static_cast<MistakeType>(query.value(6).toInt());
+        answer.firstAnswer = query.value(7).toInt() != 0;
+        answer.seconds = query.value(8).toDouble();
+        answer.hintOpened = query.value(9).toInt() != 0;
+        answer.way = static_cast<AnswerRecord::Way>(query.value(10).toInt());
+        answer.line = query.value(11).toString();
+        answer.hintLevel = query.value(12).toInt();
+        answers.append(answer);
+    }
+    return true;
+}
+
+bool HistoryDatabase::removeFromOutbox(qint64 throughId) {
+    if (!openForWriting()) {
+        return false;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM outbox WHERE answer_id <= ?"));
+    query.addBindValue(throughId);
+    return query.exec();
 }
 
 QSqlDatabase HistoryDatabase::database() {
@@ -443,9 +496,16 @@ bool HistoryDatabase::setUp(bool unstamped) {
     m_insert = std::make_unique<QSqlQuery>(m_db);
     if (!m_insert->prepare(QStringLiteral(
             "INSERT INTO answers (answered_at, difficulty, equation, solve_type, mistake,"
-            " first_answer, seconds, hint_opened, way, line, hint_level)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+            " first_answer, seconds, hint_opened, way, line, hint_level, uuid)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
         m_openError = m_insert->lastError();
+        close();
+        return false;
+    }
+    m_intoOutbox = std::make_unique<QSqlQuery>(m_db);
+    if (!m_intoOutbox->prepare(
+            QStringLiteral("INSERT INTO outbox (answer_id) VALUES (last_insert_rowid())"))) {
+        m_openError = m_intoOutbox->lastError();
         close();
         return false;
     }
@@ -454,6 +514,7 @@ bool HistoryDatabase::setUp(bool unstamped) {
 
 void HistoryDatabase::close() {
     m_insert.reset();
+    m_intoOutbox.reset();
     m_db.close();
     m_newer = false;
 }
@@ -477,7 +538,7 @@ bool HistoryDatabase::moveAside(const QString &reason) {
     return true;
 }
 
-bool HistoryDatabase::insert(const AnswerRecord &answer) {
+bool HistoryDatabase::insert(const AnswerRecord &answer, QSqlError &error) {
     // A null QString would go in as NULL, which the table refuses.
     m_insert->bindValue(0, answer.answeredAt.toUTC().toString(Qt::ISODateWithMs));
     m_insert->bindValue(1, answer.difficulty);
@@ -490,9 +551,20 @@ bool HistoryDatabase::insert(const AnswerRecord &answer) {
     m_insert->bindValue(8, static_cast<int>(answer.way));
     m_insert->bindValue(9, answer.line.isNull() ? QStringLiteral("") : answer.line);
     m_insert->bindValue(10, answer.hintLevel);
-    const bool done = m_insert->exec();
+    m_insert->bindValue(11, answer.uuid.toString(QUuid::WithoutBraces));
+    if (!m_insert->exec()) {
+        error = m_insert->lastError();
+        m_insert->finish();
+        return false;
+    }
     m_insert->finish();
-    return done;
+    if (m_outbox && !m_intoOutbox->exec()) {
+        error = m_intoOutbox->lastError();
+        m_intoOutbox->finish();
+        return false;
+    }
+    m_intoOutbox->finish();
+    return true;
 }
 
 bool HistoryDatabase::exec(const QString &statement, QSqlError &error) {

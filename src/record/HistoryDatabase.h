@@ -49,6 +49,17 @@ public:
     bool record(const AnswerRecord &answer);
     // The answers waiting to be written.
     int waiting() const { return m_waiting.size(); }
+
+    // The outbox: the answers recorded while `keepOutbox` is on, each put there in the
+    // transaction that writes it, until `removeFromOutbox` takes it out once a class server has
+    // it. Off, nothing goes there; what is there stays.
+    void keepOutbox(bool on) { m_outbox = on; }
+    // Up to `most` answers of the outbox after row `afterId`, in the order they were given,
+    // with their ids and UUIDs. False when the file cannot be read now.
+    bool outbox(qint64 afterId, int most, QList<AnswerRecord> &answers);
+    // Takes the answers up to row `throughId` out of the outbox; false when the file cannot
+    // be written now (they stay, and the next removal takes them too).
+    bool removeFromOutbox(qint64 throughId);
     // The open history for reading, without making the file; invalid when there is none or
     // it cannot be opened.
     QSqlDatabase database();
@@ -66,6 +77,8 @@ public:
 
 signals:
     void problemChanged();
+    // Answers were written into the outbox.
+    void outboxGrown();
 
 private:
     bool flush(bool afterDamage = false);
@@ -79,7 +92,7 @@ private:
     bool setUp(bool unstamped);
     void close();
     bool moveAside(const QString &reason);
-    bool insert(const AnswerRecord &answer);
+    bool insert(const AnswerRecord &answer, QSqlError &error);
     bool exec(const QString &statement, QSqlError &error);
     QString reasonFor(const QSqlError &error) const;
     bool wait(const QString &reason, const QSqlError &error);
@@ -92,6 +105,8 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     std::unique_ptr<QSqlQuery> m_insert;
+    std::unique_ptr<QSqlQuery> m_intoOutbox;
+    bool m_outbox = false;
     HistoryJournal::Mode m_journal;
     QList<AnswerRecord> m_waiting; // in the order they were given
     QTimer m_retry;

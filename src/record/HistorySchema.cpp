@@ -36,6 +36,18 @@ const QStringList kSteps[HistorySchema::kCurrentVersion] = {
         QStringLiteral("ALTER TABLE answers ADD COLUMN line TEXT NOT NULL DEFAULT ''"),
         QStringLiteral("ALTER TABLE answers ADD COLUMN hint_level INTEGER NOT NULL DEFAULT 0"),
     },
+    {
+        // Every answer's own random UUID (version 4), so that a class server stores an answer
+        // sent twice once; the answers before get theirs here.
+        QStringLiteral("ALTER TABLE answers ADD COLUMN uuid TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("UPDATE answers SET uuid = lower(hex(randomblob(4)) || '-' ||"
+                       " hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' ||"
+                       " substr('89AB', 1 + abs(random() % 4), 1) ||"
+                       " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"),
+        // The answers still to be sent to the class server, by their row in answers. Only
+        // answers recorded while a server is configured come here.
+        QStringLiteral("CREATE TABLE outbox (answer_id INTEGER PRIMARY KEY)"),
+    },
 };
 
 // The columns of the answers table since the first version.

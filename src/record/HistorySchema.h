@@ -7,7 +7,7 @@
 // The tables of "pelomar-history.sqlite" and how a file of an older version is brought up to
 // date. The version is the file's PRAGMA user_version; 0 is a new, empty file.
 namespace HistorySchema {
-constexpr int kCurrentVersion = 2;
+constexpr int kCurrentVersion = 3;
 // PRAGMA application_id of every pelomar history: the bytes "PELO". Histories made before it
 // was written carry 0 and are stamped when they are next written.
 constexpr quint32 kApplicationId = 0x50454C4F;

@@ -3,6 +3,7 @@
 #include "model/EquationText.h"
 #include "play/Controller.h"
 #include "record/HistoryDatabase.h"
+#include "record/ScoreFolder.h"
 
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
@@ -116,6 +117,8 @@ private slots:
     void foreignFileIsNeverChanged_data();
     void foreignFileIsNeverChanged();
     void versionOneAnswersAreKept();
+    void versionTwoAnswersGetUuids();
+    void outboxHoldsTheAnswersToSend();
     void answersOnlyInAWalAreKept();
     void oldWalIsNeverReplayed();
     void settingsAreKept();
@@ -156,7 +159,7 @@ void TestHistory::everyAnswerIsOneRow() {
     QCOMPARE(c.historyDatabase()->problem(), QString());
 
     Reader history(dir.filePath(kHistory));
-    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 3);
     QCOMPARE(history.value("PRAGMA application_id").toLongLong(), qint64(0x50454C4F));
     // A rollback journal: the file is not in WAL mode, and nothing of it lives in a -wal.
     const QByteArray header = readFile(dir.filePath(kHistory)).left(20);
@@ -167,6 +170,12 @@ void TestHistory::everyAnswerIsOneRow() {
                             "'answers_%' ORDER BY name"),
              (QVariantList{"answers_by_mistake", "answers_by_step", "answers_by_time",
                            "answers_by_type", "answers_with_hint"}));
+    // Each answer its own random UUID; without a class server nothing goes into the outbox.
+    for (const QVariant &uuid : history.column("SELECT uuid FROM answers")) {
+        QCOMPARE(QUuid(uuid.toString()).version(), QUuid::Random);
+    }
+    QCOMPARE(history.value("SELECT count(DISTINCT uuid) FROM answers").toInt(), 3);
+    QCOMPARE(history.value("SELECT count(*) FROM outbox").toInt(), 0);
     QCOMPARE(history.column("SELECT equation FROM answers ORDER BY id"),
              (QVariantList{first, first, second}));
     QCOMPARE(history.column("SELECT difficulty FROM answers"), (QVariantList{1, 1, 1}));
@@ -457,7 +466,7 @@ void TestHistory::versionOneAnswersAreKept() {
     const int answers = play(c, 1);
     QCOMPARE(c.historyDatabase()->problem(), QString());
     Reader history(dir.filePath(kHistory));
-    QCOMPARE(history.value("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 3);
     // A history of ours from before the application id: stamped now.
     QCOMPARE(history.value("PRAGMA application_id").toLongLong(), qint64(0x50454C4F));
     QCOMPARE(history.value("SELECT count(*) FROM answers").toInt(), answers + 1);
@@ -467,6 +476,122 @@ void TestHistory::versionOneAnswersAreKept() {
                  .toString(),
              QStringLiteral("a = b|0||0|1"));
     QCOMPARE(history.value("SELECT count(*) FROM answers WHERE id > 1 AND line = ''").toInt(), 0);
+}
+
+void TestHistory::versionTwoAnswersGetUuids() {
+    // A history of the second version: its answers keep every value and each gets a UUID of
+    // its own; none of them goes into the outbox, which only answers given while a class
+    // server is configured reach.
+    ScopedWorkingDir dir;
+    const QString columns = QStringLiteral(
+        "id || '|' || answered_at || '|' || difficulty || '|' || equation || '|' || solve_type "
+        "|| '|' || mistake || '|' || first_answer || '|' || seconds || '|' || hint_opened || '|' "
+        "|| way || '|' || line || '|' || hint_level");
+    QVariantList before;
+    {
+        Reader older(dir.filePath(kHistory));
+        QVERIFY(older.exec("CREATE TABLE answers (id INTEGER PRIMARY KEY, answered_at TEXT NOT "
+                           "NULL, difficulty INTEGER NOT NULL, equation TEXT NOT NULL, solve_type "
+                           "INTEGER NOT NULL, mistake INTEGER NOT NULL, first_answer INTEGER NOT "
+                           "NULL, seconds REAL NOT NULL, hint_opened INTEGER NOT NULL, way INTEGER "
+                           "NOT NULL DEFAULT 0, line TEXT NOT NULL DEFAULT '', hint_level INTEGER "
+                           "NOT NULL DEFAULT 0)"));
+        QVERIFY(older.exec("CREATE INDEX answers_by_time ON answers(answered_at)"));
+        QVERIFY(older.exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+        for (int row = 1; row <= 50; ++row) {
+            QVERIFY(older.exec(QStringLiteral("INSERT INTO answers VALUES (%1, "
+                                              "'2026-12-01T10:00:%2.000Z', 2, 'a = b + %1', 3, "
+                                              "%3, 1, 2.5, 0, 1, 'a = %1', 2)")
+                                   .arg(row)
+                                   .arg(row % 60, 2, 10, QLatin1Char('0'))
+                                   .arg(row % 2 ? 0 : 4)));
+        }
+        QVERIFY(older.exec("INSERT INTO settings VALUES ('answerWay', 'write')"));
+        QVERIFY(older.exec("PRAGMA application_id = 1346718799"));
+        QVERIFY(older.exec("PRAGMA user_version = 2"));
+        before = older.column(QStringLiteral("SELECT %1 FROM answers ORDER BY id").arg(columns));
+    }
+    QCOMPARE(before.size(), 50);
+    {
+        Controller c(nullptr);
+        QVERIFY(c.writing());
+        c.setWriting(false);
+        const int answers = play(c, 1);
+        QCOMPARE(c.historyDatabase()->problem(), QString());
+        QVERIFY(answers >= 1);
+    }
+    Reader history(dir.filePath(kHistory));
+    QCOMPARE(history.value("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(history.column(
+                 QStringLiteral("SELECT %1 FROM answers WHERE id <= 50 ORDER BY id").arg(columns)),
+             before);
+    const QRegularExpression form(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    const QVariantList uuids = history.column("SELECT uuid FROM answers ORDER BY id");
+    QVERIFY(uuids.size() > 50);
+    for (const QVariant &uuid : uuids) {
+        QVERIFY2(form.match(uuid.toString()).hasMatch(), qPrintable(uuid.toString()));
+    }
+    QCOMPARE(history.value("SELECT count(DISTINCT uuid) FROM answers").toInt(), uuids.size());
+    QCOMPARE(history.value("SELECT count(*) FROM outbox").toInt(), 0);
+}
+
+void TestHistory::outboxHoldsTheAnswersToSend() {
+    ScopedWorkingDir dir;
+    const ScoreFolder folder;
+    HistoryDatabase history(folder);
+    QSignalSpy grown(&history, &HistoryDatabase::outboxGrown);
+    AnswerRecord answer;
+    answer.equation = QStringLiteral("before the server");
+    QVERIFY(history.record(answer));
+    QCOMPARE(grown.count(), 0);
+    history.keepOutbox(true);
+    for (int i = 1; i <= 3; ++i) {
+        answer.equation = QStringLiteral("sent %1").arg(i);
+        QVERIFY(history.record(answer));
+    }
+    QCOMPARE(grown.count(), 3);
+    // Answers that wait in memory while another program holds the file reach the outbox with
+    // their answer, in the same transaction, once it can be written.
+    {
+        Reader other(dir.filePath(kHistory));
+        QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+        answer.equation = QStringLiteral("sent 4");
+        QVERIFY(!history.record(answer));
+        QCOMPARE(history.waiting(), 1);
+        QVERIFY(other.exec("ROLLBACK"));
+    }
+    answer.equation = QStringLiteral("sent 5");
+    QVERIFY(history.record(answer));
+
+    QList<AnswerRecord> waiting;
+    QVERIFY(history.outbox(0, 100, waiting));
+    QStringList equations;
+    for (const AnswerRecord &kept : waiting) {
+        equations.append(kept.equation);
+    }
+    QCOMPARE(equations, (QStringList{"sent 1", "sent 2", "sent 3", "sent 4", "sent 5"}));
+    {
+        Reader reader(dir.filePath(kHistory));
+        for (const AnswerRecord &kept : waiting) {
+            QCOMPARE(
+                reader.value(QStringLiteral("SELECT uuid FROM answers WHERE id = %1").arg(kept.id))
+                    .toString(),
+                kept.uuid.toString(QUuid::WithoutBraces));
+        }
+    }
+    QList<AnswerRecord> afterTwo;
+    QVERIFY(history.outbox(waiting.at(1).id, 2, afterTwo));
+    QCOMPARE(afterTwo.size(), 2);
+    QCOMPARE(afterTwo.first().equation, QStringLiteral("sent 3"));
+
+    QVERIFY(history.removeFromOutbox(waiting.at(2).id));
+    QVERIFY(history.outbox(0, 100, waiting));
+    QCOMPARE(waiting.size(), 2);
+    QCOMPARE(waiting.first().equation, QStringLiteral("sent 4"));
+    // Taken out of the outbox, never out of the history.
+    Reader reader(dir.filePath(kHistory));
+    QCOMPARE(reader.value("SELECT count(*) FROM answers").toInt(), 6);
 }
 
 namespace {

@@ -4,8 +4,9 @@
 # the base up: model (equations, steps, tasks); explain (mistakes and texts), formula (the
 # formula item) and record (score file, history) on model; progress on record and explain;
 # play (the task cycle) on all of those but formula, since it knows nothing of the window;
-# classview (the teacher's class overview) on progress and what it uses; app (start-up) on
-# everything. Read from the include lines, so a new file is checked without
+# classserver (the class server's configuration, connection and statements) on record;
+# classview (the teacher's class overview) on progress, classserver and what they use; app
+# (start-up) on everything. Read from the include lines, so a new file is checked without
 # a list, and a new folder fails until it is listed.
 #
 # Usage: check_layers.sh <source dir>
@@ -18,8 +19,9 @@ declare -A allowed=(
     [record]="model record"
     [progress]="model explain record progress"
     [play]="model explain record progress play"
-    [classview]="model explain record progress classview"
-    [app]="model explain formula record progress play classview app"
+    [classserver]="model record classserver"
+    [classview]="model explain record progress classserver classview"
+    [app]="model explain formula record progress play classserver classview app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)
 faults=0

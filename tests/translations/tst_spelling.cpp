@@ -21,7 +21,7 @@ namespace {
 QString readableText(const QString &text) {
     static const QRegularExpression markup(QStringLiteral("<[^>]*>|%[1-9][0-9]?"));
     static const QRegularExpression address(
-        QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite)\\S*"));
+        QStringLiteral("\\S+\\.(io|org|com|html|json|sqlite|conf)\\S*"));
     static const QRegularExpression symbols(QStringLiteral("C\\+\\+|\\(C\\)"));
     // Command-line options and the environment variable DISPLAY, as the reader types them.
     static const QRegularExpression commands(
