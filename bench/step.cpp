@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time to show a new step: displayOneMoreStep after a correct answer, at the deepest open step
-// of Hard and of Expert tasks, from the call to the swap of the frame that shows it, beside
-// the floor of creating and showing one plain item from one ready component for every part
-// of the formulas on display (each letter, sign, bar, bracket pair and root: the least a
-// drawing of one item per part would make). The phases of the frame show where the time
-// goes; a last run repeats the Hard measurement with the shadows of the answer buttons
-// hidden, to show what they cost (that run is not what the program draws).
+// Time to show a new step: displayOneMoreStep after a correct answer (marked as a click marks
+// it), at the deepest open step of Hard and of Expert tasks, from the call to the swap of the
+// frame that shows it, beside the floor of creating and showing one plain item from one ready
+// component for every part of the formulas on display (each letter, sign, bar, bracket pair
+// and root: the least a drawing of one item per part would make). Both wait, as every change
+// of the window does, the few milliseconds the platform gathers changes for before it asks
+// for the frame. The phases of the frame show where the time goes; a last run repeats the
+// Hard measurement with the shadows of the answer buttons hidden, to show what they cost
+// (that run is not what the program draws).
 //   bench_step [--quick] [--samples N]
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
@@ -14,6 +16,7 @@
 #include "app/Session.h"
 #include "formula/FormulaItem.h"
 #include "model/RandomSource.h"
+#include "play/ChoiceModel.h"
 #include "play/Controller.h"
 
 #include <QElapsedTimer>
@@ -104,7 +107,8 @@ struct Figures {
 // The deepest open step of each task: the call, the phases of its frame, and the floor.
 struct Run {
     int tasks = 0;
-    Figures step, call, untilSync, sync, render, swap, floor, unchangedRender, allSteps;
+    Figures step, call, untilSync, sync, render, swap, floor, floorUntilSync, floorRender,
+        unchangedRender, allSteps;
     QVector<double> items;
 };
 
@@ -140,7 +144,11 @@ public:
             int lastOpenItems = 0;
             Bench::FramePhases lastOpenPhases;
             while (!Access::solved(c)) {
+                // As a click does: the answer is marked correct and drawn so, and the step
+                // follows later (1.3 s in the program), its first change clearing the mark.
                 Access::answerCorrectly(c);
+                c->choiceModel()->mark(Access::correctButton(c), ChoiceModel::Mark::CORRECT);
+                frames.settle();
                 QElapsedTimer call;
                 frames.start();
                 call.start();
@@ -193,6 +201,9 @@ public:
                 made.append(item);
             }
             const double floorMs = frames.waitForFrame();
+            const Bench::FramePhases floorPhases = frames.lastPhases();
+            run.floorUntilSync.add(floorPhases.syncStart);
+            run.floorRender.add(floorPhases.renderEnd - floorPhases.syncEnd);
             qDeleteAll(made);
             frames.settle();
             run.floor.add(floorMs);
@@ -234,6 +245,8 @@ void printRun(const char *difficulty, const Run &run) {
     run.swap.print("  swap");
     run.unchangedRender.print("render of the same window unchanged");
     run.floor.print("floor (a plain item per part)");
+    run.floorUntilSync.print("  from their making to the frame's sync");
+    run.floorRender.print("  render");
     run.allSteps.print("every step of these tasks");
     printRatio(run, true);
 }

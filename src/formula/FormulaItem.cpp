@@ -196,7 +196,47 @@ void FormulaItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGe
 
 void FormulaItem::repaint() {
     m_dirty = true;
+    m_picture = QImage();
+    queuePainting();
     update();
+}
+
+void FormulaItem::itemChange(ItemChange change, const ItemChangeData &value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        queuePainting();
+}
+
+void FormulaItem::queuePainting() {
+    if (m_paintingQueued || !m_dirty || !m_hasFormula || !window() || !isVisible())
+        return;
+    m_paintingQueued = true;
+    QMetaObject::invokeMethod(this, &FormulaItem::paintAhead, Qt::QueuedConnection);
+}
+
+void FormulaItem::paintAhead() {
+    m_paintingQueued = false;
+    if (m_dirty && m_picture.isNull() && m_hasFormula && window() && isVisible())
+        m_picture = paint();
+}
+
+QImage FormulaItem::paint() const {
+    const QRectF shown(0, 0, width(), height());
+    // As many pixels as the formula covers on the screen.
+    const qreal pixels = window()->effectiveDevicePixelRatio() * m_renderScale;
+    const QSize size(int(std::ceil(shown.width() * pixels)),
+                     int(std::ceil(shown.height() * pixels)));
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(size.width() / shown.width(), size.height() / shown.height());
+    painter.scale(m_fitScale, m_fitScale);
+    painter.translate(kMargin, kMargin);
+    paintFormula(painter, m_box);
+    return image;
 }
 
 // On the render thread while the GUI thread waits: the layout is not changing meanwhile.
@@ -214,19 +254,15 @@ QSGNode *FormulaItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *) {
         m_dirty = true;
     }
     if (m_dirty) {
-        // As many pixels as the formula covers on the screen.
+        // The picture painted ahead, unless the pixel density changed since.
         const qreal pixels = window()->effectiveDevicePixelRatio() * m_renderScale;
         const QSize size(int(std::ceil(shown.width() * pixels)),
                          int(std::ceil(shown.height() * pixels)));
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            painter.scale(size.width() / shown.width(), size.height() / shown.height());
-            painter.scale(m_fitScale, m_fitScale);
-            painter.translate(kMargin, kMargin);
-            paintFormula(painter, m_box);
+        QImage image = m_picture.size() == size ? std::move(m_picture) : paint();
+        m_picture = QImage();
+        if (image.isNull()) {
+            delete node;
+            return nullptr;
         }
         node->setTexture(
             window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));

@@ -7,6 +7,7 @@
 #include "model/Variable.h"
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QSharedPointer>
 #include <QVariant>
@@ -22,6 +23,12 @@
 // keeps a formula one node with one upload instead of dozens of items or geometry nodes. The
 // image is dropped once uploaded (a QQuickPaintedItem would keep a copy of every formula in
 // memory), and painted anew only when a property or the size shown changes.
+//
+// The image is painted on the GUI thread in a queued call once the change that needs it is
+// done: the window asks for its frame a few milliseconds after the first change (the
+// platform gathers changes that long), and the GUI thread is idle meanwhile, whereas the
+// frame's synchronisation, where updatePaintNode runs, holds it up. Painting there is left
+// for an image that was not ready in time.
 //
 // QML: `import Pelomar 1.0` and `FormulaItem { equation: model.equation; variable: ... }`.
 class FormulaItem : public QQuickItem {
@@ -94,6 +101,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
 
 private:
@@ -102,6 +110,11 @@ private:
     void relayout();
     void takeSize();
     void repaint();
+    // Queues paintAhead() once, for an item that is shown.
+    void queuePainting();
+    void paintAhead();
+    // The formula as shown now, at the window's pixel density.
+    QImage paint() const;
 
     QSharedPointer<Equation> m_equation;
     QSharedPointer<Variable> m_variable;
@@ -110,8 +123,11 @@ private:
     qreal m_fitScale = 1;
     qreal m_renderScale = 1;
     qreal m_axis = 0;
-    // The painting is out of date.
+    // The node's texture is out of date.
     bool m_dirty = true;
+    bool m_paintingQueued = false;
+    // Painted ahead for the next frame; empty once handed over.
+    QImage m_picture;
     bool m_hasFormula = false;
     FormulaBox m_box;
     QSizeF m_naturalSize;
