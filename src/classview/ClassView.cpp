@@ -106,6 +106,8 @@ void ClassView::reload() {
 void ClassView::openServer(const QString &file) {
     m_reader->stop();
     m_serverReader->stop();
+    closeServerPupil();
+    m_pupilHistory.reset();
     m_server = true;
     m_folder = QDir::cleanPath(QDir::current().absoluteFilePath(file));
     m_model->clear();
@@ -201,8 +203,8 @@ void ClassView::closeServerPupil() {
 // The pupil's answers on the server, copied into a history in memory that the Progress page
 // reads as it reads a pupil's folder.
 bool ClassView::openServerPupil(const PupilSummary &pupil) {
-    m_pupilHistory.reset();
     closeServerPupil();
+    m_pupilHistory.reset();
     const QString connection = QStringLiteral("pelomar-class-server-page");
     QString error;
     bool ok = false;

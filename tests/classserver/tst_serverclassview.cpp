@@ -32,6 +32,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -283,6 +284,19 @@ void ServerClassViewTest::sameTableAsTheFolders() {
     QVERIFY(anna.mistakeCount > 0);
     QVERIFY(std::any_of(fromServer.begin(), fromServer.end(),
                         [](const PupilSummary &p) { return p.mastery.size() == 4; }));
+
+    // Opening a folder ends the server's reading: no refresh comes after.
+    QSignalSpy serverReads(&server, &ClassView::serverRead);
+    QSignalSpy folderRead(&server, &ClassView::finished);
+    // A refresh under way as the folder is opened: what it hands over is not taken.
+    server.reload();
+    QThread::msleep(30);
+    server.open(m_classFolder);
+    QVERIFY(folderRead.wait(15000));
+    QTest::qWait(ServerClassReader::kRefreshMs + 500);
+    QCOMPARE(serverReads.count(), 0);
+    QVERIFY(!server.server());
+    QCOMPARE(server.tableModel()->rowCount(), fromFolders.size());
 }
 
 void ServerClassViewTest::sameProgressPageAsTheFolder() {
