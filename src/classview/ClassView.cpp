@@ -32,7 +32,11 @@ ClassView::ClassView(QObject *parent)
             &ClassView::receivedFromServer);
     connect(m_serverReader.get(), &ServerClassReader::readFailed, this, &ClassView::serverFailed);
     connect(m_reader.get(), &ClassReader::pupilsRead, this, &ClassView::received);
+    // A folder's reading stopped for the server may still hand over what it had read.
     connect(m_reader.get(), &ClassReader::finished, this, [this] {
+        if (m_server) {
+            return;
+        }
         m_reading = false;
         emit progressChanged();
         emit finished();
@@ -156,6 +160,9 @@ void ClassView::serverFailed(const QString &sentence) {
 }
 
 void ClassView::received(const QVector<PupilSummary> &pupils) {
+    if (m_server) {
+        return;
+    }
     m_model->append(pupils);
     m_read += pupils.size();
     emit progressChanged();
