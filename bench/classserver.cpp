@@ -38,7 +38,8 @@ struct Size {
 
 // The class list and every answer, made by the server itself: an eighth of the steps wrong at
 // the first try, every operation, one answer every five minutes up to now; then vacuumed and
-// analysed, as autovacuum leaves the tables after such a load.
+// analysed, as autovacuum leaves the tables after such a load, and written out, so that the
+// refreshes do not share the machine with the load's own writing.
 bool makeClass(const PgTestServer &server, const Size &size, QString *error) {
     QStringList pupils;
     for (int i = 0; i < size.pupils; ++i) {
@@ -59,7 +60,7 @@ bool makeClass(const PgTestServer &server, const Size &size, QString *error) {
                            " FROM (SELECT class_name, pupil, row_number() OVER () AS h"
                            "       FROM pelomar_pupils WHERE class_name = '%2') p,"
                            "  generate_series(1, %1) AS i;\n"
-                           "VACUUM ANALYZE;\n")
+                           "VACUUM ANALYZE;\nCHECKPOINT;\n")
                            .arg(size.answers)
                            .arg(kClass)
                            .replace(QStringLiteral("%%"), QStringLiteral("%")),
@@ -120,10 +121,11 @@ bool measure(const Size &size) {
     const double openMs = opening.nsecsElapsed() / 1e6;
 
     const double median = Bench::percentile(refreshes, 50);
-    std::printf("  refresh of %d rows: median %.0f ms, p90 %.0f ms, longest %.0f ms over %d;"
-                " goal < %.0f ms: %s\n",
-                rows, median, Bench::percentile(refreshes, 90), Bench::percentile(refreshes, 100),
-                int(refreshes.size()), size.goalMs, median < size.goalMs ? "met" : "MISSED");
+    std::printf("  refresh of %d rows: median %.0f ms, p90 %.0f ms, shortest %.0f ms, longest"
+                " %.0f ms over %d; goal < %.0f ms: %s\n",
+                rows, median, Bench::percentile(refreshes, 90), Bench::percentile(refreshes, 0),
+                Bench::percentile(refreshes, 100), int(refreshes.size()), size.goalMs,
+                median < size.goalMs ? "met" : "MISSED");
     std::printf("  a class view opened on the server shows its first table after %.0f ms\n",
                 openMs);
     server.stop(&error);

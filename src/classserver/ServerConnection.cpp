@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <clocale>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,27 @@ QString quoted(const QString &value) {
     escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
+
+// libpq's own messages (and the system's, which it quotes) in English while it connects, on
+// this thread only: describe() tells the causes apart by them, whatever the user's language.
+class EnglishMessages {
+public:
+    EnglishMessages()
+        : m_english(::newlocale(LC_MESSAGES_MASK, "C", static_cast<locale_t>(nullptr))),
+          m_previous(m_english ? ::uselocale(m_english) : static_cast<locale_t>(nullptr)) {}
+    ~EnglishMessages() {
+        if (m_english) {
+            ::uselocale(m_previous);
+            ::freelocale(m_english);
+        }
+    }
+    EnglishMessages(const EnglishMessages &) = delete;
+    EnglishMessages &operator=(const EnglishMessages &) = delete;
+
+private:
+    locale_t m_english;
+    locale_t m_previous;
+};
 
 QString serverName(const ServerConfig &config) {
     return config.localSocket() ? QDir::toNativeSeparators(config.host)
@@ -91,7 +114,10 @@ QString ServerConnection::describe(const ServerConfig &config, const QString &dr
     const auto says = [&](const char *part) {
         return driverMessage.contains(QLatin1String(part), Qt::CaseInsensitive);
     };
-    if (says("password authentication failed") || says("no password supplied")) {
+    // The server's refusal of a password is in the server's language.
+    if (says("password authentication failed") || says("no password supplied") ||
+        says("Passwort-Authentifizierung") || says("autentificación password") ||
+        says("authentification par mot de passe") || says("autenticazione con password")) {
         return QCoreApplication::translate("ServerConnection",
                                            "The class server %1 refused the password of %2.")
             .arg(server, config.user);
@@ -169,7 +195,12 @@ bool openClassServer(const ServerConfig &config, const QString &connectionName, 
             }
         }
         opened.setConnectOptions(options.join(QLatin1Char(';')));
-        if (opened.open()) {
+        bool open = false;
+        {
+            const EnglishMessages english;
+            open = opened.open();
+        }
+        if (open) {
             opened.setPassword(QString());
             *db = opened;
             return true;

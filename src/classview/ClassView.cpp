@@ -32,7 +32,11 @@ ClassView::ClassView(QObject *parent)
             &ClassView::receivedFromServer);
     connect(m_serverReader.get(), &ServerClassReader::readFailed, this, &ClassView::serverFailed);
     connect(m_reader.get(), &ClassReader::pupilsRead, this, &ClassView::received);
+    // A folder's reading stopped for the server may still hand over what it had read.
     connect(m_reader.get(), &ClassReader::finished, this, [this] {
+        if (m_server) {
+            return;
+        }
         m_reading = false;
         emit progressChanged();
         emit finished();
@@ -106,6 +110,8 @@ void ClassView::reload() {
 void ClassView::openServer(const QString &file) {
     m_reader->stop();
     m_serverReader->stop();
+    closeServerPupil();
+    m_pupilHistory.reset();
     m_server = true;
     m_folder = QDir::cleanPath(QDir::current().absoluteFilePath(file));
     m_model->clear();
@@ -154,6 +160,9 @@ void ClassView::serverFailed(const QString &sentence) {
 }
 
 void ClassView::received(const QVector<PupilSummary> &pupils) {
+    if (m_server) {
+        return;
+    }
     m_model->append(pupils);
     m_read += pupils.size();
     emit progressChanged();
@@ -201,8 +210,8 @@ void ClassView::closeServerPupil() {
 // The pupil's answers on the server, copied into a history in memory that the Progress page
 // reads as it reads a pupil's folder.
 bool ClassView::openServerPupil(const PupilSummary &pupil) {
-    m_pupilHistory.reset();
     closeServerPupil();
+    m_pupilHistory.reset();
     const QString connection = QStringLiteral("pelomar-class-server-page");
     QString error;
     bool ok = false;

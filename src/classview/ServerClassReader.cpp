@@ -30,6 +30,8 @@ bool ServerClassReader::running() const {
 }
 
 void ServerClassReader::stop() {
+    // What the stopped reading has posted and not yet delivered is dropped.
+    ++m_generation;
     if (m_control) {
         {
             const std::lock_guard<std::mutex> lock(m_control->mutex);

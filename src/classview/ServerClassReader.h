@@ -25,8 +25,9 @@ public:
     explicit ServerClassReader(QObject *parent = nullptr);
     ~ServerClassReader() override;
 
-    // Stops a reading still running, then starts this one. `now` is the moment every
-    // refresh takes as now; the clock at each refresh when it is invalid.
+    // Stops a reading still running, then starts this one; after stop() nothing more of the
+    // old one is signalled. `now` is the moment every refresh takes as now; the clock at each
+    // refresh when it is invalid.
     void start(const ServerConfig &config, const QDateTime &now = QDateTime());
     void stop();
     // Reads at once instead of at the end of the pause.

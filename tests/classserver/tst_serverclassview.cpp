@@ -23,13 +23,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -127,6 +130,8 @@ private slots:
     void sameProgressPageAsTheFolder();
     void followsNewAnswersAndOutlivesTheServer();
     void windowShowsTheServersClass();
+    void problemsAreTold_data();
+    void problemsAreTold();
 
 private:
     bool send(const QString &pupil, const QString &historyFile, QString *error);
@@ -279,6 +284,19 @@ void ServerClassViewTest::sameTableAsTheFolders() {
     QVERIFY(anna.mistakeCount > 0);
     QVERIFY(std::any_of(fromServer.begin(), fromServer.end(),
                         [](const PupilSummary &p) { return p.mastery.size() == 4; }));
+
+    // Opening a folder ends the server's reading: no refresh comes after.
+    QSignalSpy serverReads(&server, &ClassView::serverRead);
+    QSignalSpy folderRead(&server, &ClassView::finished);
+    // A refresh under way as the folder is opened: what it hands over is not taken.
+    server.reload();
+    QThread::msleep(30);
+    server.open(m_classFolder);
+    QVERIFY(folderRead.wait(15000));
+    QTest::qWait(ServerClassReader::kRefreshMs + 500);
+    QCOMPARE(serverReads.count(), 0);
+    QVERIFY(!server.server());
+    QCOMPARE(server.tableModel()->rowCount(), fromFolders.size());
 }
 
 void ServerClassViewTest::sameProgressPageAsTheFolder() {
@@ -412,6 +430,43 @@ void ServerClassViewTest::windowShowsTheServersClass() {
     }
     QVERIFY2(m_server->start(&error), qPrintable(error));
     QCOMPARE(QmlWarningGuard::warnings(), QStringList());
+}
+
+void ServerClassViewTest::problemsAreTold_data() {
+    QTest::addColumn<QString>("change"); // to the teacher's configuration
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("no such file") << QStringLiteral("remove")
+                                  << QStringLiteral("there is no such file");
+    QTest::newRow("another teacher's class")
+        << QStringLiteral("class") << QStringLiteral("holds no class 8c that teacher7b may read");
+    QTest::newRow("wrong password")
+        << QStringLiteral("password") << QStringLiteral("refused the password of teacher7b");
+}
+
+void ServerClassViewTest::problemsAreTold() {
+    QFETCH(QString, change);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString file = m_server->writeConfig(
+        folder.path(), kTeacher,
+        change == QLatin1String("password") ? QStringLiteral("wrong") : kPassword, false);
+    if (change == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(file));
+    } else if (change == QLatin1String("class")) {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("server/class"), QStringLiteral("8c"));
+    }
+    ClassView view;
+    QSignalSpy read(&view, &ClassView::serverRead);
+    view.openServer(file);
+    if (change != QLatin1String("remove")) {
+        QVERIFY(read.wait(15000));
+    }
+    QVERIFY(view.server());
+    QVERIFY2(view.problem().contains(problem), qPrintable(view.problem()));
+    QCOMPARE(view.tableModel()->rowCount(), 0);
+    QVERIFY(!view.problem().contains(kPassword) &&
+            !view.problem().contains(QLatin1String("wrong")));
 }
 
 int main(int argc, char **argv) {

@@ -162,8 +162,7 @@ void ServerScriptTest::totalsFollowTheAnswers() {
     const QString totals = QStringLiteral(
         "SELECT string_agg(pupil || ' ' || answers || ' ' || coalesce(to_char(last_answered_at"
         " AT TIME ZONE 'UTC', 'DD HH24'), '-'), ',' ORDER BY pupil) FROM pelomar_pupil_totals;");
-    says(insert.arg(QStringLiteral("'anna'")).arg(3) +
-         insert.arg(QStringLiteral("'ben'")).arg(2));
+    says(insert.arg(QStringLiteral("'anna'")).arg(3) + insert.arg(QStringLiteral("'ben'")).arg(2));
     QCOMPARE(says(totals), QStringLiteral("anna 3 01 13,ben 2 01 12"));
     says(QStringLiteral("DELETE FROM pelomar_answers WHERE pupil = 'anna' AND local_id = 3;"));
     QCOMPARE(says(totals), QStringLiteral("anna 2 01 12,ben 2 01 12"));

@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -147,19 +148,29 @@ void ServerTlsTest::configuration() {
 void ServerTlsTest::connections_data() {
     QTest::addColumn<bool>("tlsServer");
     QTest::addColumn<QString>("sslMode");
-    QTest::addColumn<QString>("caFile");  // "server", "other" or none
-    QTest::addColumn<QString>("refusal"); // empty: connects, encrypted
-    QTest::newRow("require, TLS") << true << QStringLiteral("require") << QString() << QString();
+    QTest::addColumn<QString>("caFile");   // "server", "other" or none
+    QTest::addColumn<QString>("refusal");  // empty: connects, encrypted
+    QTest::addColumn<QString>("language"); // of gettext, as a pupil's desktop may set it
+    QTest::newRow("require, TLS") << true << QStringLiteral("require") << QString() << QString()
+                                  << QString();
     QTest::newRow("verify-full, TLS, its authority")
-        << true << QStringLiteral("verify-full") << QStringLiteral("server") << QString();
+        << true << QStringLiteral("verify-full") << QStringLiteral("server") << QString()
+        << QString();
     QTest::newRow("verify-ca, TLS, another authority")
         << true << QStringLiteral("verify-ca") << QStringLiteral("other")
-        << QStringLiteral("certificate was refused");
-    QTest::newRow("require, no TLS") << false << QStringLiteral("require") << QString()
-                                     << QStringLiteral("offers no encrypted connection (TLS)");
+        << QStringLiteral("certificate was refused") << QString();
+    QTest::newRow("require, no TLS")
+        << false << QStringLiteral("require") << QString()
+        << QStringLiteral("offers no encrypted connection (TLS)") << QString();
+    QTest::newRow("require, no TLS, in German")
+        << false << QStringLiteral("require") << QString()
+        << QStringLiteral("offers no encrypted connection (TLS)") << QStringLiteral("de");
+    QTest::newRow("verify-ca, another authority, in German")
+        << true << QStringLiteral("verify-ca") << QStringLiteral("other")
+        << QStringLiteral("certificate was refused") << QStringLiteral("de");
     QTest::newRow("verify-full, no TLS")
         << false << QStringLiteral("verify-full") << QStringLiteral("server")
-        << QStringLiteral("offers no encrypted connection (TLS)");
+        << QStringLiteral("offers no encrypted connection (TLS)") << QString();
 }
 
 void ServerTlsTest::connections() {
@@ -167,6 +178,17 @@ void ServerTlsTest::connections() {
     QFETCH(QString, sslMode);
     QFETCH(QString, caFile);
     QFETCH(QString, refusal);
+    QFETCH(QString, language);
+    const bool hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", language.toLatin1());
+    const auto restore = qScopeGuard([&] {
+        if (hadLanguage) {
+            qputenv("LANGUAGE", previousLanguage);
+        } else {
+            qunsetenv("LANGUAGE");
+        }
+    });
     PgTestServer *server = tlsServer ? m_tls.get() : m_plain.get();
     QTemporaryDir folder;
     const QString file =
