@@ -201,6 +201,10 @@ void tst_Pictures::windowLooksAsBefore() {
     if (solve) {
         for (int guard = 0; button(0) && button(0)->isVisible(); ++guard) {
             QVERIFY2(guard < 10, "the task does not end");
+            // Each new step's buttons take their places once their formulas are measured; a
+            // click before that, on a loaded machine, can miss its button.
+            if (guard > 0)
+                QVERIFY(!settledGrab(window).isNull());
             const int correct = ControllerTestAccess::correctButton(controller);
             QVERIFY(button(correct) && button(correct)->isVisible());
             sinceClick.start();

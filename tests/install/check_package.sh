@@ -70,7 +70,10 @@ program="$work/root/usr/bin/pelomar"
 # The libraries the program links directly: dpkg-shlibdeps must have named their packages.
 libraries=$(ldd "$program")
 while read -r soname; do
-    library=$(awk -v n="$soname" '$1 == n && $3 ~ /^\// { print $3 }' <<<"$libraries")
+    # ldd names the dynamic loader by its path alone ("/lib64/ld-linux-x86-64.so.2 (0x…)"),
+    # needed once the program uses thread-local storage of the loader's.
+    library=$(awk -v n="$soname" '$1 == n && $3 ~ /^\// { print $3 }
+        $1 ~ /^\// && $2 ~ /^\(/ { k = split($1, p, "/"); if (p[k] == n) print $1 }' <<<"$libraries")
     [[ -n "$library" ]] || fail "$soname not found"
     needs "$(owner "$library")" "$library"
 done < <(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
