@@ -20,10 +20,18 @@ ApplicationWindow {
 
     readonly property var table: ClassView.table
 
+    // The page opens when the pupil has been read: at once from a folder, later from the
+    // class server.
     function openPupil(row) {
-        if (ClassView.openPupil(row)) {
+        notice.show("", false)
+        ClassView.openPupil(row)
+    }
+    Connections {
+        target: ClassView
+        function onPupilOpened() {
             progressPage.open()
-        } else {
+        }
+        function onPupilFailed() {
             notice.show(ClassView.pupilProblem(), true)
         }
     }
@@ -145,6 +153,27 @@ ApplicationWindow {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("main", "From the class server, read again every few seconds.")
                 color: "#424242"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            // No taller than the text beside it, so that the table does not move.
+            BusyIndicator {
+                id: pupilBusy
+                objectName: "classPupilBusy"
+                visible: ClassView.pupilReading
+                running: visible
+                width: pupilReadingText.height
+                height: width
+                padding: 0
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: pupilReadingText.text
+            }
+            Label {
+                id: pupilReadingText
+                objectName: "classPupilReading"
+                visible: ClassView.pupilReading
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTranslate("main", "Reading the answers of %1…").arg(ClassView.pupilName)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

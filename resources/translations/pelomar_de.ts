@@ -1653,5 +1653,9 @@ Optionen von Qt wie -platform, -reverse und -style werden ebenfalls angenommen.<
         <source>From the class server, read again every few seconds.</source>
         <translation>Vom Klassenserver, alle paar Sekunden neu gelesen.</translation>
     </message>
+    <message>
+        <source>Reading the answers of %1…</source>
+        <translation>Die Antworten von %1 werden gelesen…</translation>
+    </message>
 </context>
 </TS>

@@ -1653,5 +1653,9 @@ También se aceptan opciones de Qt como -platform, -reverse y -style.</translati
         <source>From the class server, read again every few seconds.</source>
         <translation>Del servidor de clase; se vuelve a leer cada pocos segundos.</translation>
     </message>
+    <message>
+        <source>Reading the answers of %1…</source>
+        <translation>Leyendo las respuestas de %1…</translation>
+    </message>
 </context>
 </TS>

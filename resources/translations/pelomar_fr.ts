@@ -1653,5 +1653,9 @@ Les options de la boîte à outils Qt, comme -platform, -reverse et -style, sont
         <source>From the class server, read again every few seconds.</source>
         <translation>Depuis le serveur de classe, relu toutes les quelques secondes.</translation>
     </message>
+    <message>
+        <source>Reading the answers of %1…</source>
+        <translation>Lecture des réponses de %1…</translation>
+    </message>
 </context>
 </TS>

@@ -1653,5 +1653,9 @@ Sono accettate anche le opzioni di Qt come -platform, -reverse e -style.</transl
         <source>From the class server, read again every few seconds.</source>
         <translation>Dal server di classe, riletta ogni pochi secondi.</translation>
     </message>
+    <message>
+        <source>Reading the answers of %1…</source>
+        <translation>Lettura delle risposte di %1…</translation>
+    </message>
 </context>
 </TS>

@@ -1653,5 +1653,9 @@ Também são aceites opções do Qt como -platform, -reverse e -style.</translat
         <source>From the class server, read again every few seconds.</source>
         <translation>Do servidor da turma, lida de novo a cada poucos segundos.</translation>
     </message>
+    <message>
+        <source>Reading the answers of %1…</source>
+        <translation>A ler as respostas de %1…</translation>
+    </message>
 </context>
 </TS>

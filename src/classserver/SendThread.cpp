@@ -4,6 +4,7 @@
 #include "classserver/ClassServerSql.h"
 #include "classserver/ServerConfig.h"
 #include "classserver/ServerConnection.h"
+#include "classserver/ThreadRelease.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -194,15 +195,6 @@ void SendThread::stop(int waitMs) {
         m_shared->ready = nullptr;
         m_shared->work.wakeAll();
     }
-    if (!m_thread->wait(static_cast<unsigned long>(qMax(waitMs, 0)))) {
-        QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-        // It may have ended between the wait and the connection.
-        if (!m_thread->isFinished()) {
-            m_thread = nullptr;
-            return;
-        }
-        m_thread->wait();
-    }
-    delete m_thread;
+    releaseThread(m_thread, waitMs);
     m_thread = nullptr;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classview/ClassView.h"
 
-#include "classserver/ServerConnection.h"
 #include "classview/ClassExport.h"
 #include "classview/ClassFolder.h"
 #include "classview/ClassReader.h"
@@ -31,6 +30,9 @@ ClassView::ClassView(QObject *parent)
     connect(m_serverReader.get(), &ServerClassReader::classRead, this,
             &ClassView::receivedFromServer);
     connect(m_serverReader.get(), &ServerClassReader::readFailed, this, &ClassView::serverFailed);
+    connect(m_serverReader.get(), &ServerClassReader::pupilRead, this, &ClassView::serverPupilRead);
+    connect(m_serverReader.get(), &ServerClassReader::pupilFailed, this,
+            [this](const QString &, const QString &sentence) { serverPupilFailed(sentence); });
     connect(m_reader.get(), &ClassReader::pupilsRead, this, &ClassView::received);
     // A folder's reading stopped for the server may still hand over what it had read.
     connect(m_reader.get(), &ClassReader::finished, this, [this] {
@@ -70,8 +72,12 @@ void ClassView::openUrl(const QUrl &folder) {
 
 void ClassView::open(const QString &folder) {
     m_reader->stop();
+    const bool pupilWasReading = pupilReading();
     m_serverReader->stop();
     closeServerPupil();
+    if (pupilWasReading) {
+        emit pupilChanged();
+    }
     m_server = false;
     m_folder =
         folder.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(folder));
@@ -109,8 +115,12 @@ void ClassView::reload() {
 
 void ClassView::openServer(const QString &file) {
     m_reader->stop();
+    const bool pupilWasReading = pupilReading();
     m_serverReader->stop();
     closeServerPupil();
+    if (pupilWasReading) {
+        emit pupilChanged();
+    }
     m_pupilHistory.reset();
     m_server = true;
     m_folder = QDir::cleanPath(QDir::current().absoluteFilePath(file));
@@ -168,6 +178,10 @@ void ClassView::received(const QVector<PupilSummary> &pupils) {
     emit progressChanged();
 }
 
+bool ClassView::pupilReading() const {
+    return m_serverReader->readingPupil();
+}
+
 bool ClassView::openPupil(int row) {
     const int at = m_view->tableRow(row);
     if (at < 0) {
@@ -177,9 +191,9 @@ bool ClassView::openPupil(int row) {
     m_pupilName = pupil.name;
     m_pupilProblem.clear();
     if (m_server) {
-        const bool ok = openServerPupil(pupil);
+        m_serverReader->readPupil(pupil.name);
         emit pupilChanged();
-        return ok;
+        return true;
     }
     // The page's connection goes before the history it reads.
     m_progress->readFrom(QSqlDatabase());
@@ -192,6 +206,11 @@ bool ClassView::openPupil(int row) {
         m_progress->readFrom(m_pupilHistory->database());
     }
     emit pupilChanged();
+    if (ok) {
+        emit pupilOpened();
+    } else {
+        emit pupilFailed();
+    }
     return ok;
 }
 
@@ -207,39 +226,37 @@ void ClassView::closeServerPupil() {
     }
 }
 
-// The pupil's answers on the server, copied into a history in memory that the Progress page
-// reads as it reads a pupil's folder.
-bool ClassView::openServerPupil(const PupilSummary &pupil) {
+// The pupil's answers from the server, written into a history in memory that the Progress
+// page reads as it reads a pupil's folder.
+void ClassView::serverPupilRead(const QString &pupil, const QVector<AnswerRecord> &answers) {
     closeServerPupil();
     m_pupilHistory.reset();
-    const QString connection = QStringLiteral("pelomar-class-server-page");
+    m_pupilName = pupil;
     QString error;
     bool ok = false;
     {
-        QSqlDatabase server;
-        if (openClassServer(m_serverConfig, connection, &server, &error)) {
-            QSqlDatabase history =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kServerPupilConnection);
-            history.setDatabaseName(QStringLiteral(":memory:"));
-            ok =
-                history.open() && ServerClassStatistics::copyPupil(server, m_serverConfig.className,
-                                                                   pupil.name, history, &error);
-            if (!ok && error.isEmpty()) {
-                error = history.lastError().text();
-            }
-            server.close();
+        QSqlDatabase history =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kServerPupilConnection);
+        history.setDatabaseName(QStringLiteral(":memory:"));
+        ok = history.open() && ServerClassStatistics::writeHistory(answers, history, &error);
+        if (!ok && error.isEmpty()) {
+            error = history.lastError().text();
         }
     }
-    if (QSqlDatabase::contains(connection)) {
-        QSqlDatabase::removeDatabase(connection);
-    }
     if (!ok) {
-        m_pupilProblem = tr("The answers cannot be read from the class server: %1").arg(error);
-        closeServerPupil();
-        return false;
+        serverPupilFailed(error);
+        return;
     }
     m_progress->readFrom(QSqlDatabase::database(kServerPupilConnection, false));
-    return true;
+    emit pupilChanged();
+    emit pupilOpened();
+}
+
+void ClassView::serverPupilFailed(const QString &sentence) {
+    closeServerPupil();
+    m_pupilProblem = tr("The answers cannot be read from the class server: %1").arg(sentence);
+    emit pupilChanged();
+    emit pupilFailed();
 }
 
 QString ClassView::displayName(const QUrl &file) const {

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -19,6 +20,7 @@ class ClassTableModel;
 class ClassTableView;
 class ProgressPage;
 class ReadOnlyHistory;
+struct AnswerRecord;
 struct PupilSummary;
 
 // The class view, published to its window as "ClassView": a folder of pupils' folders read
@@ -35,6 +37,7 @@ class ClassView : public QObject {
     Q_PROPERTY(bool reading READ reading NOTIFY progressChanged)
     Q_PROPERTY(QObject *table READ table CONSTANT)
     Q_PROPERTY(QString pupilName READ pupilName NOTIFY pupilChanged)
+    Q_PROPERTY(bool pupilReading READ pupilReading NOTIFY pupilChanged)
     Q_PROPERTY(QString exportProblem READ exportProblem NOTIFY exportFinished)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
     Q_PROPERTY(bool server READ server NOTIFY folderChanged)
@@ -51,8 +54,11 @@ public:
     void openServer(const QString &file);
     // Reads the same folder, or the server, again.
     Q_INVOKABLE void reload();
-    // Shows the pupil of row `row` of the table as shown on the Progress page; false, with
-    // pupilProblem() the reason, when the pupil's history cannot be read.
+    // Shows the pupil of row `row` of the table as shown on the Progress page: pupilOpened()
+    // when the page may be shown, pupilFailed() with pupilProblem() the reason when the
+    // pupil's history cannot be read. A pupil's folder is read at once: false when it failed.
+    // The class server's pupil is read off the window's thread, pupilReading meanwhile: true,
+    // and the outcome follows; a new request, or the view turned elsewhere, drops it.
     Q_INVOKABLE bool openPupil(int row);
     Q_INVOKABLE QString pupilProblem() const { return m_pupilProblem; }
     // Writes the table or every answer of every pupil as CSV; the file is replaced only by a
@@ -77,6 +83,7 @@ public:
     ClassTableModel *tableModel() const { return m_model.get(); }
     ProgressPage *progress() const { return m_progress.get(); }
     QString pupilName() const { return m_pupilName; }
+    bool pupilReading() const;
     QString exportProblem() const { return m_exportProblem; }
     bool exporting() const { return m_exportThread != nullptr; }
     bool server() const { return m_server; }
@@ -88,6 +95,8 @@ signals:
     void folderChanged();
     void progressChanged();
     void pupilChanged();
+    void pupilOpened();
+    void pupilFailed();
     void exportFinished();
     void exportingChanged();
     // The reading of the folder has ended, also when it was stopped.
@@ -99,7 +108,8 @@ private:
     void received(const QVector<PupilSummary> &pupils);
     void receivedFromServer(const QVector<PupilSummary> &pupils);
     void serverFailed(const QString &sentence);
-    bool openServerPupil(const PupilSummary &pupil);
+    void serverPupilRead(const QString &pupil, const QVector<AnswerRecord> &answers);
+    void serverPupilFailed(const QString &sentence);
     void closeServerPupil();
     void finishExport(const QString &problem, int skipped);
 

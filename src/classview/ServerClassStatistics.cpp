@@ -176,13 +176,9 @@ bool ServerClassStatistics::read(const QSqlDatabase &db, const QString &classNam
     return rolledBack(ok && (session.commit() || failed(setUp, error)));
 }
 
-bool ServerClassStatistics::copyPupil(const QSqlDatabase &db, const QString &className,
-                                      const QString &pupil, QSqlDatabase &history, QString *error) {
-    QSqlError schemaError;
-    if (!HistorySchema::migrate(history, &schemaError)) {
-        *error = schemaError.text();
-        return false;
-    }
+bool ServerClassStatistics::readPupil(const QSqlDatabase &db, const QString &className,
+                                      const QString &pupil, QVector<AnswerRecord> *answers,
+                                      QString *error) {
     QSqlQuery read(db);
     read.setForwardOnly(true);
     if (!read.prepare(QStringLiteral(
@@ -197,20 +193,54 @@ bool ServerClassStatistics::copyPupil(const QSqlDatabase &db, const QString &cla
     if (!read.exec()) {
         return failed(read, error);
     }
+    QVector<AnswerRecord> rows;
+    while (read.next()) {
+        AnswerRecord answer;
+        answer.answeredAt = QDateTime::fromMSecsSinceEpoch(read.value(0).toLongLong(), Qt::UTC);
+        answer.difficulty = read.value(1).toInt();
+        answer.equation = read.value(2).toString();
+        answer.solveType = static_cast<Type>(read.value(3).toInt());
+        answer.mistake = static_cast<MistakeType>(read.value(4).toInt());
+        answer.firstAnswer = read.value(5).toBool();
+        answer.seconds = read.value(6).toDouble();
+        answer.hintOpened = read.value(7).toBool();
+        answer.way = static_cast<AnswerRecord::Way>(read.value(8).toInt());
+        answer.line = read.value(9).toString();
+        answer.hintLevel = read.value(10).toInt();
+        rows.append(answer);
+    }
+    if (read.lastError().isValid()) {
+        return failed(read, error);
+    }
+    *answers = rows;
+    return true;
+}
+
+bool ServerClassStatistics::writeHistory(const QVector<AnswerRecord> &answers,
+                                         QSqlDatabase &history, QString *error) {
+    QSqlError schemaError;
+    if (!HistorySchema::migrate(history, &schemaError)) {
+        *error = schemaError.text();
+        return false;
+    }
     history.transaction();
     QSqlQuery write(history);
     write.prepare(QStringLiteral("INSERT INTO answers (answered_at, difficulty, equation,"
                                  " solve_type, mistake, first_answer, seconds, hint_opened, way,"
                                  " line, hint_level) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    while (read.next()) {
-        write.addBindValue(
-            timeText(QDateTime::fromMSecsSinceEpoch(read.value(0).toLongLong(), Qt::UTC)));
-        for (int column = 1; column <= 10; ++column) {
-            const QVariant value = read.value(column);
-            // SQLite's history keeps its flags as 0 and 1.
-            write.addBindValue(value.type() == QVariant::Bool ? QVariant(value.toBool() ? 1 : 0)
-                                                              : value);
-        }
+    for (const AnswerRecord &answer : answers) {
+        write.addBindValue(timeText(answer.answeredAt));
+        write.addBindValue(answer.difficulty);
+        write.addBindValue(answer.equation);
+        write.addBindValue(static_cast<int>(answer.solveType));
+        write.addBindValue(static_cast<int>(answer.mistake));
+        // SQLite's history keeps its flags as 0 and 1.
+        write.addBindValue(answer.firstAnswer ? 1 : 0);
+        write.addBindValue(answer.seconds);
+        write.addBindValue(answer.hintOpened ? 1 : 0);
+        write.addBindValue(static_cast<int>(answer.way));
+        write.addBindValue(answer.line);
+        write.addBindValue(answer.hintLevel);
         if (!write.exec()) {
             history.rollback();
             return failed(write, error);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "classview/PupilSummary.h"
+#include "record/AnswerRecord.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -17,8 +18,12 @@ namespace ServerClassStatistics {
 bool read(const QSqlDatabase &db, const QString &className, const QDateTime &now,
           QVector<PupilSummary> *pupils, QString *error);
 
-// Copies one pupil's answers into `history`, an empty SQLite database, as the pupil's own
-// history would hold them, so that the Progress page reads them as it reads a history.
-bool copyPupil(const QSqlDatabase &db, const QString &className, const QString &pupil,
-               QSqlDatabase &history, QString *error);
+// One pupil's answers, in the order the pupil gave them. False with the server's message in
+// *error when the query failed.
+bool readPupil(const QSqlDatabase &db, const QString &className, const QString &pupil,
+               QVector<AnswerRecord> *answers, QString *error);
+
+// Writes answers into `history`, an empty SQLite database, as the pupil's own history would
+// hold them, so that the Progress page reads them as it reads a history.
+bool writeHistory(const QVector<AnswerRecord> &answers, QSqlDatabase &history, QString *error);
 } // namespace ServerClassStatistics

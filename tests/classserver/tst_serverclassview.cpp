@@ -319,7 +319,14 @@ void ServerClassViewTest::sameProgressPageAsTheFolder() {
             return -1;
         };
         QVERIFY(folders.openPupil(rowOf(folders)));
-        QVERIFY2(server.openPupil(rowOf(server)), qPrintable(server.pupilProblem()));
+        // The server's pupil is read off the window's thread: the page follows.
+        QSignalSpy opened(&server, &ClassView::pupilOpened);
+        QSignalSpy failed(&server, &ClassView::pupilFailed);
+        QVERIFY(server.openPupil(rowOf(server)));
+        QVERIFY(server.pupilReading());
+        QVERIFY(opened.wait(15000));
+        QVERIFY2(failed.isEmpty(), qPrintable(server.pupilProblem()));
+        QVERIFY(!server.pupilReading());
         QCOMPARE(server.pupilName(), name);
         ProgressPage *fromServer = server.progress();
         ProgressPage *fromFolder = folders.progress();
