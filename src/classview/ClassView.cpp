@@ -71,13 +71,7 @@ void ClassView::openUrl(const QUrl &folder) {
 }
 
 void ClassView::open(const QString &folder) {
-    m_reader->stop();
-    const bool pupilWasReading = pupilReading();
-    m_serverReader->stop();
-    closeServerPupil();
-    if (pupilWasReading) {
-        emit pupilChanged();
-    }
+    stopReadings();
     m_server = false;
     m_folder =
         folder.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(folder));
@@ -114,13 +108,7 @@ void ClassView::reload() {
 }
 
 void ClassView::openServer(const QString &file) {
-    m_reader->stop();
-    const bool pupilWasReading = pupilReading();
-    m_serverReader->stop();
-    closeServerPupil();
-    if (pupilWasReading) {
-        emit pupilChanged();
-    }
+    stopReadings();
     m_pupilHistory.reset();
     m_server = true;
     m_folder = QDir::cleanPath(QDir::current().absoluteFilePath(file));
@@ -217,6 +205,16 @@ bool ClassView::openPupil(int row) {
 namespace {
 const QString kServerPupilConnection = QStringLiteral("pelomar-class-server-pupil");
 } // namespace
+
+void ClassView::stopReadings() {
+    m_reader->stop();
+    const bool pupilWasReading = pupilReading();
+    m_serverReader->stop();
+    closeServerPupil();
+    if (pupilWasReading) {
+        emit pupilChanged();
+    }
+}
 
 void ClassView::closeServerPupil() {
     m_progress->readFrom(QSqlDatabase());

@@ -110,6 +110,8 @@ private:
     void serverFailed(const QString &sentence);
     void serverPupilRead(const QString &pupil, const QVector<AnswerRecord> &answers);
     void serverPupilFailed(const QString &sentence);
+    // Ends the table's reading and a pupil's pending one, before another source is read.
+    void stopReadings();
     void closeServerPupil();
     void finishExport(const QString &problem, int skipped);
 
