@@ -81,6 +81,11 @@ int main(int argc, char **argv) {
          {QStringLiteral("bare")},
          true,
          {}},
+        {"bare window with one rectangle",
+         QStringLiteral(PELOMAR_STARTUP_CHILD),
+         {QStringLiteral("rectangle")},
+         true,
+         {}},
         {"the window's standard controls alone",
          QStringLiteral(PELOMAR_STARTUP_CHILD),
          {QStringLiteral("controls")},
@@ -128,10 +133,12 @@ int main(int argc, char **argv) {
                     Bench::percentile(variant.ms, 100));
     }
     const double floor = Bench::percentile(variants[0].ms, 50);
-    const double controls = Bench::percentile(variants[1].ms, 50);
-    const double ours = Bench::percentile(variants[2].ms, 50);
+    const double rectangle = Bench::percentile(variants[1].ms, 50);
+    const double controls = Bench::percentile(variants[2].ms, 50);
+    const double ours = Bench::percentile(variants[3].ms, 50);
+    std::printf("  one rectangle / floor = %.2f\n", rectangle / floor);
     std::printf("  standard controls alone / floor = %.2f\n", controls / floor);
-    std::printf("  pelomar / floor = %.2f (target <= 1.2): %s\n", ours / floor,
-                ours <= 1.2 * floor ? "target met" : "target MISSED");
+    std::printf("  pelomar / floor = %.2f (goal <= 1.15): %s\n", ours / floor,
+                ours <= 1.15 * floor ? "goal met" : "goal MISSED");
     return 0;
 }

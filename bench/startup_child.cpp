@@ -3,6 +3,8 @@
 // in nanoseconds when the window's first frame has been swapped, then quits.
 //   bench_startup_child pelomar   the program's own start-up path and window
 //   bench_startup_child bare      a bare Material ApplicationWindow (the floor)
+//   bench_startup_child rectangle the same window with one plain rectangle: the least any
+//                                 window that draws something costs beyond the floor
 //   bench_startup_child controls  the same window with only the standard controls of ours:
 //                                 what the style and the text cost before any content
 #include "app/Session.h"
@@ -21,6 +23,10 @@
 namespace {
 const char kBareWindow[] = "import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
                            "ApplicationWindow { visible: true; width: 500; height: 800 }";
+const char kRectangleWindow[] =
+    "import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
+    "ApplicationWindow { visible: true; width: 500; height: 800\n"
+    "    Rectangle { x: 30; y: 30; width: 60; height: 60; color: \"lawngreen\" } }";
 
 // The buttons, selector, labels and one formula text as the main window has them, without
 // the background grid, the steps, the answer buttons, the stars and the dialogs.
@@ -71,6 +77,7 @@ int main(int argc, char **argv) {
     const char *variant = argc > 1 ? argv[1] : "pelomar";
     const bool bare = std::strcmp(variant, "bare") == 0;
     const bool controls = std::strcmp(variant, "controls") == 0;
+    const bool rectangle = std::strcmp(variant, "rectangle") == 0;
     // As in runPelomar.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication application(argc, argv);
@@ -78,9 +85,9 @@ int main(int argc, char **argv) {
     std::unique_ptr<Session> session;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
-    if (bare || controls) {
+    if (bare || controls || rectangle) {
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->loadData(bare ? kBareWindow : kControlsWindow);
+        engine->loadData(bare ? kBareWindow : rectangle ? kRectangleWindow : kControlsWindow);
         window = engine->rootObjects().isEmpty()
                      ? nullptr
                      : qobject_cast<QQuickWindow *>(engine->rootObjects().first());

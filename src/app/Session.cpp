@@ -3,6 +3,7 @@
 
 #include "app/AppLog.h"
 #include "app/CommandLine.h"
+#include "app/GraphicsWarmUp.h"
 #include "app/ToolkitCatalogue.h"
 #include "classserver/AnswerSender.h"
 #include "classview/ClassView.h"
@@ -22,7 +23,8 @@
 #include <cstdio>
 
 Session::Session(const QUrl &mainDocument, const QString &serverFile)
-    : m_translator(std::make_unique<QTranslator>()) {
+    : m_graphicsWarmUp(std::make_unique<GraphicsWarmUp>()),
+      m_translator(std::make_unique<QTranslator>()) {
     installTranslator();
     FormulaItem::registerType();
     Controller::registerQmlTypes();
@@ -49,7 +51,9 @@ Session::Session(const QUrl &mainDocument, const QString &serverFile)
     m_engine->load(mainDocument);
 }
 
-Session::Session(const ClassOverview &overview) : m_translator(std::make_unique<QTranslator>()) {
+Session::Session(const ClassOverview &overview)
+    : m_graphicsWarmUp(std::make_unique<GraphicsWarmUp>()),
+      m_translator(std::make_unique<QTranslator>()) {
     installTranslator();
     // The explanations draw their lines as formulas.
     FormulaItem::registerType();
@@ -103,6 +107,7 @@ Session::~Session() {
     m_progress.reset();
     m_controller.reset();
     m_translator.reset();
+    m_graphicsWarmUp.reset();
 }
 
 bool Session::hasWindow() const {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class AnswerSender;
+class GraphicsWarmUp;
 class ClassView;
 class Controller;
 class ProgressPage;
@@ -58,6 +59,8 @@ private:
     void installTranslator();
     bool compile(const QUrl &document);
 
+    // First, so that its thread runs while everything else is made, and ends last.
+    std::unique_ptr<GraphicsWarmUp> m_graphicsWarmUp;
     std::unique_ptr<QTranslator> m_translator;
     bool m_translatorInstalled = false;
     std::unique_ptr<Controller> m_controller;
