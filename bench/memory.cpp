@@ -76,7 +76,8 @@ long bareWindowKiB() {
 
 struct Reading {
     long residentKiB;
-    size_t mallocKiB;
+    size_t mallocKiB;     // in use
+    size_t mallocFreeKiB; // freed, kept by the allocator
 };
 
 // Settled: the script engine's garbage collected and the dropped items deleted, so the
@@ -87,7 +88,7 @@ Reading settledReading(Session &session, Bench::FrameTimer &frames) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     frames.settle();
     const struct mallinfo2 heap = mallinfo2();
-    return {Bench::residentKiB(), (heap.uordblks + heap.hblkhd) / 1024};
+    return {Bench::residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024};
 }
 
 // One Hard task from its first step to the solved one, each step drawn in the window. With
@@ -180,8 +181,13 @@ int progressSession(bool quick) {
     std::printf("bench/memory: %d solved Hard tasks, each answer in the history, the Progress "
                 "page opened and closed every %d tasks, in one process\n",
                 tasks, every);
-    std::printf("  %-34s %14s %16s\n", "", "resident KiB", "malloc in use KiB");
-    std::printf("  %-34s %14ld %16zu\n", "at start", atStart.residentKiB, atStart.mallocKiB);
+    std::printf("  %-36s %14s %16s %16s\n", "", "resident KiB", "malloc in use KiB",
+                "malloc free KiB");
+    const auto print = [](const QString &what, const Reading &reading) {
+        std::printf("  %-36s %14ld %16zu %16zu\n", qPrintable(what), reading.residentKiB,
+                    reading.mallocKiB, reading.mallocFreeKiB);
+    };
+    print(QStringLiteral("at start"), atStart);
     long steps = 0;
     int openings = 0;
     QVector<double> openMs;
@@ -195,7 +201,7 @@ int progressSession(bool quick) {
         }
         ++openings;
         const bool detail = openings <= detailed;
-        Reading open{0, 0};
+        Reading open{0, 0, 0};
         const double ms =
             openAndCloseProgress(window, progress, frames, session, detail ? &open : nullptr);
         if (ms < 0) {
@@ -205,24 +211,18 @@ int progressSession(bool quick) {
         openMs.append(ms);
         if (detail) {
             const Reading closed = settledReading(session, frames);
-            std::printf(
-                "  %-34s %14ld %16zu\n",
-                qPrintable(QStringLiteral("opening %1 (task %2), open").arg(openings).arg(task)),
-                open.residentKiB, open.mallocKiB);
-            std::printf("  %-34s %14ld %16zu\n",
-                        qPrintable(QStringLiteral("opening %1, closed").arg(openings)),
-                        closed.residentKiB, closed.mallocKiB);
+            print(QStringLiteral("opening %1 (task %2), open").arg(openings).arg(task), open);
+            print(QStringLiteral("opening %1, closed").arg(openings), closed);
         }
     }
     const Reading atEnd = settledReading(session, frames);
-    std::printf("  %-34s %14ld %16zu\n",
-                qPrintable(QStringLiteral("after %1 tasks (%2 steps), %3 openings")
-                               .arg(tasks)
-                               .arg(steps)
-                               .arg(openings)),
-                atEnd.residentKiB, atEnd.mallocKiB);
+    print(QStringLiteral("after %1 tasks (%2 steps), %3 openings")
+              .arg(tasks)
+              .arg(steps)
+              .arg(openings),
+          atEnd);
     const double growthMiB = (atEnd.residentKiB - atStart.residentKiB) / 1024.0;
-    std::printf("  page drawn after its click: median %.0f ms, max %.0f ms\n",
+    std::printf("  from the click to the page open with its chart: median %.0f ms, max %.0f ms\n",
                 Bench::percentile(openMs, 50), Bench::percentile(openMs, 100));
     std::printf("  above the start figure: %.1f MiB (goal <= %.0f MiB above the start "
                 "figure): %s\n",
