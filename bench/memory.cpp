@@ -37,7 +37,8 @@
 
 namespace {
 constexpr double kStartRatioGoal = 1.15;
-constexpr double kSessionGrowthGoalMiB = 20;
+// In MB of 10^6 bytes, the strict reading of the goal.
+constexpr double kSessionGrowthGoalMB = 20;
 
 bool hasArgument(int argc, char **argv, const char *name) {
     for (int i = 1; i < argc; ++i) {
@@ -221,13 +222,13 @@ int progressSession(bool quick) {
               .arg(steps)
               .arg(openings),
           atEnd);
-    const double growthMiB = (atEnd.residentKiB - atStart.residentKiB) / 1024.0;
+    const double growthMB = (atEnd.residentKiB - atStart.residentKiB) * 1024 / 1e6;
     std::printf("  from the click to the page open with its chart: median %.0f ms, max %.0f ms\n",
                 Bench::percentile(openMs, 50), Bench::percentile(openMs, 100));
-    std::printf("  above the start figure: %.1f MiB (goal <= %.0f MiB above the start "
+    std::printf("  above the start figure: %.1f MB (%.1f MiB) (goal <= %.0f MB above the start "
                 "figure): %s\n",
-                growthMiB, kSessionGrowthGoalMiB,
-                growthMiB <= kSessionGrowthGoalMiB ? "goal met" : "goal MISSED");
+                growthMB, growthMB * 1e6 / (1024 * 1024), kSessionGrowthGoalMB,
+                growthMB <= kSessionGrowthGoalMB ? "goal met" : "goal MISSED");
     return 0;
 }
 
