@@ -4,8 +4,13 @@
 // process (and after 300, the figure of a long day), every step drawn and shown in the real
 // window. Beside it the bytes malloc holds for the program, where a leak shows without the
 // noise of pages the allocator keeps.
+// Then, in a process of its own, the session a learner has: 1,000 solved Hard tasks, every
+// answer written to the history, with the Progress page opened from its corner button, drawn
+// with its chart and closed with its Close button every 50 tasks (20 times); its resident
+// memory at the end beside that at its start.
 //   bench_memory [--quick]
 //   bench_memory --bare       (the bare window: prints its resident KiB after its first frame)
+//   bench_memory --progress [--quick]   (the session with the Progress page alone)
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
 #include "TestSupport.h"
@@ -13,11 +18,14 @@
 #include "app/Session.h"
 #include "model/RandomSource.h"
 #include "play/Controller.h"
+#include "progress/ProgressPage.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -28,6 +36,19 @@
 #include <malloc.h>
 
 namespace {
+constexpr double kStartRatioGoal = 1.15;
+// In MB of 10^6 bytes, the strict reading of the goal.
+constexpr double kSessionGrowthGoalMB = 20;
+
+bool hasArgument(int argc, char **argv, const char *name) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A bare Material window, shown: its resident memory after the first frame.
 int bareWindow() {
     QQmlApplicationEngine engine;
@@ -53,15 +74,191 @@ long bareWindowKiB() {
     }
     return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
 }
+
+struct Reading {
+    long residentKiB;
+    size_t mallocKiB;     // in use
+    size_t mallocFreeKiB; // freed, kept by the allocator
+};
+
+// Settled: the script engine's garbage collected and the dropped items deleted, so the
+// figure does not depend on when the collector last ran.
+Reading settledReading(Session &session, Bench::FrameTimer &frames) {
+    frames.settle();
+    session.engine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frames.settle();
+    const struct mallinfo2 heap = mallinfo2();
+    return {Bench::residentKiB(), (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024};
+}
+
+// One Hard task from its first step to the solved one, each step drawn in the window. With
+// `record` every step's answer is written to the history as a right click writes it.
+bool solveOneTask(Controller *c, Bench::FrameTimer &frames, bool record, long *steps) {
+    c->startANewTask();
+    frames.start();
+    if (frames.waitForFrame() < 0) {
+        return false;
+    }
+    while (!ControllerTestAccess::solved(c)) {
+        if (record) {
+            ControllerTestAccess::recordAnswer(c, ControllerTestAccess::correctButton(c));
+        }
+        ControllerTestAccess::answerCorrectly(c);
+        frames.start();
+        c->displayOneMoreStep();
+        if (frames.waitForFrame() < 0) {
+            return false;
+        }
+        ++*steps;
+    }
+    return true;
+}
+
+QObject *progressDialog(QQuickWindow *window) {
+    return window->findChild<QObject *>(QStringLiteral("progressPage"));
+}
+
+// The Progress page opened with the corner button and drawn (its figures, and its chart
+// once there are answers), then closed with its Close button and gone. The milliseconds
+// from the click to the end of the entrance transition, or -1.
+double openAndCloseProgress(QQuickWindow *window, ProgressPage *progress, Bench::FrameTimer &frames,
+                            Session &session, Reading *whileOpen) {
+    QObject *page = progressDialog(window);
+    QQuickItem *button = TestUi::findItem(window, QStringLiteral("progressButton"));
+    if (!page || !button) {
+        return -1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    TestUi::clickItem(button);
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            return page->property("opened").toBool() &&
+                   (progress->empty() ||
+                    TestUi::findItem(window, QStringLiteral("progressChart")) != nullptr);
+        },
+        10000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!drawn) {
+        return -1;
+    }
+    if (whileOpen) {
+        *whileOpen = settledReading(session, frames);
+    } else {
+        frames.settle();
+    }
+    QQuickItem *close = TestUi::findItem(window, QStringLiteral("progressCloseButton"));
+    if (!close) {
+        return -1;
+    }
+    TestUi::clickItem(close);
+    if (!QTest::qWaitFor([page] { return !page->property("visible").toBool(); }, 10000)) {
+        return -1;
+    }
+    return ms;
+}
+
+// The learner's session with the Progress page, in this process from its start.
+int progressSession(bool quick) {
+    const int tasks = quick ? 4 : 1000;
+    const int every = quick ? 2 : 50;
+    const int detailed = quick ? 2 : 4; // openings with a reading while open and after closing
+
+    ScopedWorkingDir dir;
+    Session session;
+    Controller *c = session.controller();
+    ProgressPage *progress = session.progress();
+    RandomSource::seed(20270103);
+    QQuickWindow *window = session.window();
+    if (!c || !progress || !window || !QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "bench_memory: no main window\n");
+        return 1;
+    }
+    Bench::FrameTimer frames(window);
+    const Reading atStart = settledReading(session, frames);
+    c->setDifficulty(2);
+
+    std::printf("bench/memory: %d solved Hard tasks, each answer in the history, the Progress "
+                "page opened and closed every %d tasks, in one process\n",
+                tasks, every);
+    std::printf("  %-36s %14s %16s %16s\n", "", "resident KiB", "malloc in use KiB",
+                "malloc free KiB");
+    const auto print = [](const QString &what, const Reading &reading) {
+        std::printf("  %-36s %14ld %16zu %16zu\n", qPrintable(what), reading.residentKiB,
+                    reading.mallocKiB, reading.mallocFreeKiB);
+    };
+    print(QStringLiteral("at start"), atStart);
+    long steps = 0;
+    int openings = 0;
+    QVector<double> openMs;
+    for (int task = 1; task <= tasks; ++task) {
+        if (!solveOneTask(c, frames, true, &steps)) {
+            std::fprintf(stderr, "bench_memory: no frame\n");
+            return 1;
+        }
+        if (task % every != 0) {
+            continue;
+        }
+        ++openings;
+        const bool detail = openings <= detailed;
+        Reading open{0, 0, 0};
+        const double ms =
+            openAndCloseProgress(window, progress, frames, session, detail ? &open : nullptr);
+        if (ms < 0) {
+            std::fprintf(stderr, "bench_memory: the Progress page did not open and close\n");
+            return 1;
+        }
+        openMs.append(ms);
+        if (detail) {
+            const Reading closed = settledReading(session, frames);
+            print(QStringLiteral("opening %1 (task %2), open").arg(openings).arg(task), open);
+            print(QStringLiteral("opening %1, closed").arg(openings), closed);
+        }
+    }
+    const Reading atEnd = settledReading(session, frames);
+    print(QStringLiteral("after %1 tasks (%2 steps), %3 openings")
+              .arg(tasks)
+              .arg(steps)
+              .arg(openings),
+          atEnd);
+    const double growthMB = (atEnd.residentKiB - atStart.residentKiB) * 1024 / 1e6;
+    std::printf("  from the click to the page open with its chart: median %.0f ms, max %.0f ms\n",
+                Bench::percentile(openMs, 50), Bench::percentile(openMs, 100));
+    std::printf("  above the start figure: %.1f MB (%.1f MiB) (goal <= %.0f MB above the start "
+                "figure): %s\n",
+                growthMB, growthMB * 1e6 / (1024 * 1024), kSessionGrowthGoalMB,
+                growthMB <= kSessionGrowthGoalMB ? "goal met" : "goal MISSED");
+    return 0;
+}
+
+int progressSessionChild(bool quick) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--progress")};
+    if (quick) {
+        arguments << QStringLiteral("--quick");
+    }
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1)) {
+        return 1;
+    }
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QGuiApplication application(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
+    // A QApplication, as the program has one (its chart draws with Graphics View).
+    QApplication application(argc, argv);
+    if (hasArgument(argc, argv, "--bare")) {
         return bareWindow();
     }
     const bool quick = Bench::quick(argc, argv);
+    if (hasArgument(argc, argv, "--progress")) {
+        return progressSession(quick);
+    }
     const QVector<int> checkpoints =
         quick ? QVector<int>{2, 5, 10} : QVector<int>{10, 100, 300, 1000};
 
@@ -79,10 +276,13 @@ int main(int argc, char **argv) {
     frames.settle();
     const long atStart = Bench::residentKiB();
     const long bare = bareWindowKiB();
+    const double ratio = bare > 0 ? double(atStart) / bare : 0.0;
     std::printf("bench/memory: resident memory right after start, %d cores\n",
                 QThread::idealThreadCount());
-    std::printf("  pelomar %ld KiB, a bare Material window %ld KiB (%.2fx)\n", atStart, bare,
-                bare > 0 ? double(atStart) / bare : 0.0);
+    std::printf("  pelomar %ld KiB, a bare Material window %ld KiB (%.2fx; goal <= %.2fx the "
+                "bare window): %s\n",
+                atStart, bare, ratio, kStartRatioGoal,
+                bare > 0 && ratio <= kStartRatioGoal ? "goal met" : "goal MISSED");
     c->setDifficulty(2);
 
     std::printf("bench/memory: resident memory by solved Hard tasks\n");
@@ -93,36 +293,17 @@ int main(int argc, char **argv) {
     long steps = 0;
     for (const int checkpoint : checkpoints) {
         while (tasks < checkpoint) {
-            c->startANewTask();
-            frames.start();
-            if (frames.waitForFrame() < 0) {
+            if (!solveOneTask(c, frames, false, &steps)) {
                 std::fprintf(stderr, "bench_memory: no frame\n");
                 return 1;
-            }
-            while (!ControllerTestAccess::solved(c)) {
-                ControllerTestAccess::answerCorrectly(c);
-                frames.start();
-                c->displayOneMoreStep();
-                if (frames.waitForFrame() < 0) {
-                    std::fprintf(stderr, "bench_memory: no frame\n");
-                    return 1;
-                }
-                ++steps;
             }
             ++tasks;
             afterTask.append({double(tasks), double(Bench::residentKiB())});
         }
-        // Settled: the script engine's garbage collected and the dropped items deleted, so the
-        // figure does not depend on when the collector last ran.
-        frames.settle();
-        session.engine()->collectGarbage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frames.settle();
-        const long kib = Bench::residentKiB();
-        const struct mallinfo2 heap = mallinfo2();
-        resident.append(kib);
-        std::printf("  %6d %7ld %14ld %16zu\n", tasks, steps, kib,
-                    (heap.uordblks + heap.hblkhd) / 1024);
+        const Reading reading = settledReading(session, frames);
+        resident.append(reading.residentKiB);
+        std::printf("  %6d %7ld %14ld %16zu\n", tasks, steps, reading.residentKiB,
+                    reading.mallocKiB);
     }
     const int from = checkpoints.at(1);
     const int to = checkpoints.last();
@@ -144,5 +325,7 @@ int main(int argc, char **argv) {
                 "%d tasks (their spread around it %.2f MiB): %.2f MiB (target < 2 MiB): %s\n",
                 from, to, int(span.size()), fit.residualDeviation / 1024.0, trendMiB,
                 trendMiB < 2 ? "target met" : "target MISSED");
-    return 0;
+    std::fflush(stdout);
+    // Goals are printed, not enforced: a missed one is a figure, not a failed run.
+    return progressSessionChild(quick);
 }

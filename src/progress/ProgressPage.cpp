@@ -19,6 +19,10 @@
 #include <QMap>
 #include <QSqlDatabase>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 int percent(int part, int whole) {
     return whole > 0 ? qRound(100.0 * part / whole) : 0;
@@ -190,6 +194,15 @@ QString ProgressPage::suggestedExportName() const {
 QString ProgressPage::percentText(int percent) const {
     //: A share in per cent: a space (no-break) before the sign where the language writes one
     return tr("%1%").arg(QLocale().toString(percent));
+}
+
+void ProgressPage::releaseFreedMemory() {
+#ifdef __GLIBC__
+    // An opening frees most of what it made (the lists, the rows made again, the chart's
+    // drawing), but glibc keeps freed pages in its arenas, on the render thread's too, so
+    // every opening would leave the program larger.
+    malloc_trim(0);
+#endif
 }
 
 QString ProgressPage::displayName(const QUrl &file) const {

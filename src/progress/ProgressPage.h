@@ -68,6 +68,9 @@ public:
     Q_INVOKABLE QVariantMap mistakeExample(int mistake) const;
     // The file's name for the message after an export.
     Q_INVOKABLE QString displayName(const QUrl &file) const;
+    // Once the page has closed: the memory its opening freed, which the allocator would keep
+    // for later, goes back to the system.
+    Q_INVOKABLE void releaseFreedMemory();
 
     bool empty() const { return m_empty; }
     QVariantList dailySeries() const { return m_dailySeries; }

@@ -3,7 +3,8 @@
 // difficulty with the fixture's days, a bar per operation with its share, the three most
 // frequent mistakes with a working explanation; without a history it shows the empty state
 // and creates no file; its switch stores the setting; it fits and scrolls in small windows
-// and is worked with the keyboard alone.
+// and is worked with the keyboard alone; opened again it shows the answers given since, in
+// the content made at its first opening.
 #include "app/Session.h"
 #include "explain/EquationInfo.h"
 #include "progress/ProgressPage.h"
@@ -11,10 +12,12 @@
 #include "record/HistoryDatabase.h"
 #include "record/ScoreFolder.h"
 
+#include "ControllerTestAccess.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -131,6 +134,7 @@ private slots:
     void masteryShareIsNotRoundedUp();
     void keyboardAloneWorksThePage();
     void expertLineEmptiesWhenItsDaysHavePassed();
+    void openedAgainShowsNewAnswersInTheSameContent();
     void emptyHistoryShowsTheEmptyStateAndTheSwitchStores();
     void pageFitsAndScrolls_data();
     void pageFitsAndScrolls();
@@ -382,6 +386,50 @@ void TestProgressPage::expertLineEmptiesWhenItsDaysHavePassed() {
     openPageAt(fixtureNow().addDays(40));
     QTRY_VERIFY(pageOpen(window));
     QCOMPARE(expertPoints(), QStringList());
+}
+
+void TestProgressPage::openedAgainShowsNewAnswersInTheSameContent() {
+    ScopedWorkingDir dir;
+    QVERIFY(writeFixture());
+    Session session;
+    QQuickWindow *window = activeWindow(session, QSize(500, 800));
+    QVERIFY(window);
+    session.progress()->setNow(fixtureNow());
+    QObject *page = window->findChild<QObject *>(QStringLiteral("progressPage"));
+    QVERIFY(page);
+    const auto openPage = [&]() {
+        TestUi::clickItem(pageItem(window, "progressButton"));
+        return QTest::qWaitFor([&] { return pageOpen(window); });
+    };
+    const auto closePage = [&]() {
+        TestUi::clickItem(pageItem(window, "progressCloseButton"));
+        // Gone with its closing transition, which would take the next click.
+        return QTest::qWaitFor([&] { return !page->property("visible").toBool(); });
+    };
+
+    QVERIFY(openPage());
+    QPointer<QQuickItem> content = pageItem(window, "progressScroll");
+    QPointer<QQuickItem> chart = pageItem(window, "progressChart");
+    QVERIFY(content && chart);
+    QCOMPARE(pageItem(window, "totalAnswers")->property("text").toString(), QStringLiteral("51"));
+    QVERIFY(closePage());
+
+    // Two answers while the page is closed: a wrong one, then the right one.
+    Controller *c = session.controller();
+    QTRY_VERIFY(ControllerTestAccess::wrongButton(c) >= 0);
+    c->buttonClicked(ControllerTestAccess::wrongButton(c));
+    c->buttonClicked(ControllerTestAccess::correctButton(c));
+
+    QVERIFY(openPage());
+    QCOMPARE(pageItem(window, "totalAnswers")->property("text").toString(), QStringLiteral("53"));
+    // One more step, not right at the first try.
+    const QVariantMap totals = session.progress()->totals();
+    QCOMPARE(totals.value("steps").toInt(), 47);
+    QCOMPARE(totals.value("rightFirstTime").toInt(), 28);
+    // Made at the first opening and kept, not made again for each.
+    QCOMPARE(pageItem(window, "progressScroll"), content.data());
+    QCOMPARE(pageItem(window, "progressChart"), chart.data());
+    QVERIFY(closePage());
 }
 
 void TestProgressPage::emptyHistoryShowsTheEmptyStateAndTheSwitchStores() {
