@@ -4,7 +4,8 @@ import QtQuick.Controls 2.4
 import QtQuick.Window 2.2
 
 // The trainer's window, composed of its parts from back to front. It reads the objects that
-// are published before it is loaded: Controller, ScoreStore, History and Progress.
+// are published before it is loaded: Controller, ScoreStore, History, Progress, ClassServer
+// and the formulas' font family, FormulaFontFamily.
 ApplicationWindow {
     id: appWindow
     visible: true
@@ -199,9 +200,11 @@ ApplicationWindow {
         onExplainRequested: appWindow.openMistakeKindExplanation(mistake)
     }
 
-    FontLoader {
+    // The formulas' font, which the formula item registers once; the corner buttons and the
+    // About text are written in it too. A second registration kept a second copy of the font.
+    QtObject {
         id: myCurrentFont
-        source: "qrc:/fonts/fonts/Caroni-Regular.ttf"
+        readonly property string name: FormulaFontFamily
     }
 
     StepList {

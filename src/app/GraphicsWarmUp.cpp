@@ -6,6 +6,10 @@
 #include <QQuickWindow>
 #include <QSurfaceFormat>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 bool drawsWithOpenGL() {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -26,11 +30,18 @@ GraphicsWarmUp::GraphicsWarmUp() {
         return;
     }
     m_thread = std::thread([] {
-        // Made, loaded and destroyed on this thread; a context that cannot be made changes
-        // nothing, the window reports the problem as it always did.
-        QOpenGLContext context;
-        context.setFormat(QSurfaceFormat::defaultFormat());
-        context.create();
+        {
+            // Made, loaded and destroyed on this thread; a context that cannot be made changes
+            // nothing, the window reports the problem as it always did.
+            QOpenGLContext context;
+            context.setFormat(QSurfaceFormat::defaultFormat());
+            context.create();
+        }
+#if defined(__GLIBC__)
+        // The allocator gave this thread an arena of its own; what the driver freed in it
+        // would stay resident (about 2 MB) for a thread that allocates nothing more.
+        malloc_trim(0);
+#endif
     });
 }
 

@@ -8,6 +8,7 @@
 #include "classserver/AnswerSender.h"
 #include "classview/ClassView.h"
 #include "formula/FormulaItem.h"
+#include "formula/FormulaMetrics.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
 
@@ -48,6 +49,7 @@ Session::Session(const QUrl &mainDocument, const QString &serverFile)
     context->setContextProperty(QStringLiteral("History"), m_controller->historyDatabase());
     context->setContextProperty(QStringLiteral("Progress"), m_progress.get());
     context->setContextProperty(QStringLiteral("ClassServer"), m_sender.get());
+    context->setContextProperty(QStringLiteral("FormulaFontFamily"), FormulaMetrics::fontFamily());
     m_engine->load(mainDocument);
 }
 

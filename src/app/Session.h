@@ -16,11 +16,11 @@ class QTranslator;
 
 // One run of the trainer on an existing application object: the translator for the system
 // locale, the Controller (with its score store and history) and the Progress page, published
-// to the documents as "Controller", "ScoreStore", "History" and "Progress" before the main
-// window is loaded. A main document that cannot be compiled makes none of them, so the
-// learner's files stay untouched. Destroys the engine with its window first, then what it
-// showed: the class server's sender (which has a second to send what is left), Progress,
-// Controller, translator.
+// to the documents as "Controller", "ScoreStore", "History" and "Progress" (and the formulas'
+// font family as "FormulaFontFamily") before the main window is loaded. A main document that cannot
+// be compiled makes none of them, so the learner's files stay untouched. Destroys the engine with
+// its window first, then what it showed: the class server's sender (which has a second to send what
+// is left), Progress, Controller, translator.
 //
 // With a class server (`serverFile`, or else pelomar-server.conf beside score.json) the
 // answers also go to it, through an AnswerSender published as "ClassServer"; without one
