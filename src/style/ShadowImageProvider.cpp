@@ -47,20 +47,20 @@ Falloff falloff(const Shadow &shadow) {
 
 // The parabola's weights for whole-pixel steps (each the integral over its pixel), for a
 // fall-off `width` device pixels wide.
-std::vector<float> kernel(double width, int *reach) {
+std::vector<double> kernel(double width, int *reach) {
     *reach = int(std::ceil(width / 2 + 0.5));
-    std::vector<float> weights(size_t(2 * *reach + 1));
+    std::vector<double> weights(size_t(2 * *reach + 1));
     const auto integral = [width](double t) { return smoothstep(t / width + 0.5); };
     for (int j = -*reach; j <= *reach; ++j) {
-        weights[size_t(j + *reach)] = float(integral(j + 0.5) - integral(j - 0.5));
+        weights[size_t(j + *reach)] = integral(j + 0.5) - integral(j - 0.5);
     }
     return weights;
 }
 
 // How much of each pixel of a row of `side` pixels lies between `from` and `to` (in pixels),
 // blurred across by `weights`.
-std::vector<double> blurredSpan(double from, double to, int side, const std::vector<float> &weights,
-                                int reach) {
+std::vector<double> blurredSpan(double from, double to, int side,
+                                const std::vector<double> &weights, int reach) {
     std::vector<double> covered(static_cast<size_t>(side));
     for (int i = 0; i < side; ++i) {
         covered[size_t(i)] =
@@ -70,7 +70,7 @@ std::vector<double> blurredSpan(double from, double to, int side, const std::vec
     for (int i = 0; i < side; ++i) {
         double sum = 0;
         for (int j = std::max(-reach, -i); j <= std::min(reach, side - 1 - i); ++j) {
-            sum += covered[size_t(i + j)] * double(weights[size_t(j + reach)]);
+            sum += covered[size_t(i + j)] * weights[size_t(j + reach)];
         }
         blurred[size_t(i)] = sum;
     }
@@ -88,7 +88,7 @@ std::vector<float> blurredFace(const Shadow &shadow, int side, qreal scale) {
     const double right =
         (ShadowImageProvider::kRoom + ShadowImageProvider::kFaceSize + grow) * scale;
     int reach = 0;
-    const std::vector<float> weights = kernel(f.width * scale, &reach);
+    const std::vector<double> weights = kernel(f.width * scale, &reach);
     const std::vector<double> across = blurredSpan(left, right, side, weights, reach);
     const std::vector<double> down = blurredSpan(
         left + shadow.offset * scale, right + shadow.offset * scale, side, weights, reach);
