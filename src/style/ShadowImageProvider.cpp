@@ -31,9 +31,9 @@ double smoothstep(double t) {
 // half the blur and a corner radius of the blur plus the face's, its spread of 0.05 taken off
 // the glow radius twice. Across that width the glow fades as a smoothstep, the product of one
 // along x and one along y: a box blurred by the parabola whose integral the smoothstep is,
-// whose middle lies `outside` the glow's rectangle. Not a Gaussian: across the fall-off the
-// closest Gaussian differs from each of the style's shadows by 1 to 1.8 levels, where this
-// kernel matches them to the rounding.
+// whose middle lies `outside` the glow's rectangle. Not a Gaussian: drawn with the closest
+// one (a sigma of the width / 4.27), the shadows differ from the style's by up to 3 levels;
+// with this kernel by 1 at rest and 2 pressed, which is the blending's rounding.
 struct Falloff {
     double width;
     double outside;
