@@ -73,7 +73,7 @@ int drawnItems(QQuickWindow *window) {
     return count;
 }
 
-// Hides the three shadows drawn beneath the face of each answer button.
+// Hides the shadow drawn beneath the face of each answer button.
 int hideAnswerButtonShadows(QQuickWindow *window) {
     int hidden = 0;
     for (QQuickItem *button : answerButtons(window)) {
@@ -84,7 +84,7 @@ int hideAnswerButtonShadows(QQuickWindow *window) {
             continue;
         }
         for (QQuickItem *child : background->childItems()) {
-            if (QByteArray(child->metaObject()->className()).startsWith("BoxShadow")) {
+            if (child->objectName() == QLatin1String("shadow")) {
                 child->setVisible(false);
                 ++hidden;
             }
@@ -281,7 +281,7 @@ int main(int argc, char **argv) {
     printRun("Expert", expert);
 
     // Reference only: how much of the step is the shadow of the four answer buttons.
-    if (hideAnswerButtonShadows(window) != 12) {
+    if (hideAnswerButtonShadows(window) != 4) {
         std::fprintf(stderr, "bench_step: the answer buttons' shadows were not found\n");
         return 1;
     }

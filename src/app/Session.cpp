@@ -11,6 +11,7 @@
 #include "formula/FormulaMetrics.h"
 #include "play/Controller.h"
 #include "progress/ProgressPage.h"
+#include "style/ShadowImageProvider.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ Session::Session(const QUrl &mainDocument, const QString &serverFile)
     FormulaItem::registerType();
     Controller::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    ShadowImageProvider::install(m_engine.get());
     // Compiled before anything else is made: the Controller reads and may rewrite the score
     // file. The engine keeps the compiled document, so loading it below compiles nothing again.
     if (!compile(mainDocument)) {
@@ -60,6 +62,7 @@ Session::Session(const ClassOverview &overview)
     // The explanations draw their lines as formulas.
     FormulaItem::registerType();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    ShadowImageProvider::install(m_engine.get());
     const QUrl document(QStringLiteral("qrc:/ClassWindow.qml"));
     if (!compile(document)) {
         return;

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "formula/FormulaItem.h"
+#include "style/ShadowImageProvider.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -20,16 +21,20 @@
 namespace {
 // Both buttons on whole pixels, side by side and far enough apart that their shadows do not
 // meet, so the same pixels belong to the same place of each; the answer button is offered, holds
-// no equation and hides its circle.
+// no equation and hides its circle. Below them the same for a button as small as the corner
+// buttons, whose face is the smallest the shadow's picture is stretched to.
 const char kFixture[] = "import QtQuick 2.9\n"
                         "import QtQuick.Window 2.2\n"
                         "import QtQuick.Controls 2.4\n"
                         "Window {\n"
-                        "  width: 800; height: 180; color: \"white\"; visible: true\n"
+                        "  width: 800; height: 260; color: \"white\"; visible: true\n"
                         "  Button { objectName: \"styleButton\"; x: 50; y: 30; width: 300;"
                         " height: 100 }\n"
                         "  ChoiceButton { objectName: \"answerButton\"; x: 450; y: 30;"
                         " width: 300; height: 100; offered: true }\n"
+                        "  Button { objectName: \"smallStyleButton\"; x: 50; y: 170; width: 90 }\n"
+                        "  Button { id: small; objectName: \"smallButton\"; x: 450; y: 170;"
+                        " width: 90; background: RaisedFace { control: small } }\n"
                         "}\n";
 const int kOffset = 400;
 
@@ -55,12 +60,15 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_styleButton = nullptr;
     QQuickItem *m_answerButton = nullptr;
+    QQuickItem *m_smallStyleButton = nullptr;
+    QQuickItem *m_smallButton = nullptr;
 };
 
 void tst_AnswerButton::initTestCase() {
     QmlWarningGuard::install();
     FormulaItem::registerType();
     m_engine = std::make_unique<QQmlEngine>();
+    ShadowImageProvider::install(m_engine.get());
     QQmlComponent component(m_engine.get());
     component.setData(kFixture, QUrl(QStringLiteral("qrc:/AnswerButtonFixture.qml")));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
@@ -69,7 +77,9 @@ void tst_AnswerButton::initTestCase() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), 30000));
     m_styleButton = m_window->findChild<QQuickItem *>(QStringLiteral("styleButton"));
     m_answerButton = m_window->findChild<QQuickItem *>(QStringLiteral("answerButton"));
-    QVERIFY(m_styleButton && m_answerButton);
+    m_smallStyleButton = m_window->findChild<QQuickItem *>(QStringLiteral("smallStyleButton"));
+    m_smallButton = m_window->findChild<QQuickItem *>(QStringLiteral("smallButton"));
+    QVERIFY(m_styleButton && m_answerButton && m_smallStyleButton && m_smallButton);
     QTRY_VERIFY(m_answerButton->isVisible());
     QQuickItem *circle = m_answerButton->findChild<QQuickItem *>(QStringLiteral("circle"));
     QVERIFY(circle);
@@ -102,7 +112,7 @@ void tst_AnswerButton::looksLikeTheStyleButton_data() {
 void tst_AnswerButton::looksLikeTheStyleButton() {
     QFETCH(bool, down);
     QFETCH(bool, enabled);
-    for (QQuickItem *button : {m_styleButton, m_answerButton}) {
+    for (QQuickItem *button : {m_styleButton, m_answerButton, m_smallStyleButton, m_smallButton}) {
         button->setProperty("down", down);
         button->setEnabled(enabled);
     }

@@ -5,9 +5,10 @@
 # formula item) and record (score file, history) on model; progress on record and explain;
 # play (the task cycle) on all of those but formula, since it knows nothing of the window;
 # classserver (the class server's configuration, connection and statements) on record;
-# classview (the teacher's class overview) on progress, classserver and what they use; app
-# (start-up) on everything. Read from the include lines, so a new file is checked without
-# a list, and a new folder fails until it is listed.
+# classview (the teacher's class overview) on progress, classserver and what they use; style
+# (what the window's look draws natively) on nothing; app (start-up) on everything. Read from
+# the include lines, so a new file is checked without a list, and a new folder fails until it
+# is listed.
 #
 # Usage: check_layers.sh <source dir>
 set -u
@@ -21,7 +22,8 @@ declare -A allowed=(
     [play]="model explain record progress play"
     [classserver]="model record classserver"
     [classview]="model explain record progress classserver classview"
-    [app]="model explain formula record progress play classserver classview app"
+    [style]="style"
+    [app]="model explain formula record progress play classserver classview style app"
 )
 layers=$(cd "$src" && ls -d */ | tr -d /)
 faults=0
