@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Resident memory right after start, beside that of a bare Material window in a process of
-// its own, then over a long session: after 10, 100 and 1,000 solved Hard tasks in one
-// process (and after 300, the figure of a long day), every step drawn and shown in the real
-// window. Beside it the bytes malloc holds for the program, where a leak shows without the
-// noise of pages the allocator keeps.
-// Then, in a process of its own, the session a learner has: 1,000 solved Hard tasks, every
-// answer written to the history, with the Progress page opened from its corner button, drawn
-// with its chart and closed with its Close button every 50 tasks (20 times); its resident
-// memory at the end beside that at its start.
+// Resident memory 3 s after start, beside that of a bare Material window (and of the same
+// window with one rectangle) in a process of its own each, then over a long session: after 10, 100
+// and 1,000 solved Hard tasks in one process (and after 300, the figure of a long day), every step
+// drawn and shown in the real window. Beside it the bytes malloc holds for the program, where a
+// leak shows without the noise of pages the allocator keeps. Then, in a process of its own, the
+// session a learner has: 1,000 solved Hard tasks, every answer written to the history, with the
+// Progress page opened from its corner button, drawn with its chart and closed with its Close
+// button every 50 tasks (20 times); its resident memory at the end beside that at its start.
 //   bench_memory [--quick]
-//   bench_memory --bare       (the bare window: prints its resident KiB after its first frame)
+//   bench_memory --bare [rectangle]   (the bare window: prints its resident KiB 3 s after start)
 //   bench_memory --progress [--quick]   (the session with the Progress page alone)
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
@@ -49,11 +48,32 @@ bool hasArgument(int argc, char **argv, const char *name) {
     return false;
 }
 
-// A bare Material window, shown: its resident memory after the first frame.
-int bareWindow() {
+// Readings at start are taken this long after the process began, as the learner's window has
+// settled by then and the toolkit has made what it makes on its own after the first frame.
+constexpr qint64 kStartReadingMs = 3000;
+
+QElapsedTimer &sinceStart() {
+    static QElapsedTimer timer;
+    return timer;
+}
+
+void waitForStartReading() {
+    const qint64 left = kStartReadingMs - sinceStart().elapsed();
+    if (left > 0) {
+        QTest::qWait(int(left));
+    }
+}
+
+// A bare Material window, shown: its resident memory 3 s after start. With `rectangle` the
+// window draws one plain rectangle, the least any window that draws something has to draw.
+int bareWindow(bool rectangle) {
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
-                    "ApplicationWindow { visible: true; width: 500; height: 800 }");
+    engine.loadData(rectangle ? "import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
+                                "ApplicationWindow { visible: true; width: 500; height: 800\n"
+                                "    Rectangle { x: 30; y: 30; width: 60; height: 60; "
+                                "color: \"lawngreen\" } }"
+                              : "import QtQuick 2.9\nimport QtQuick.Controls 2.4\n"
+                                "ApplicationWindow { visible: true; width: 500; height: 800 }");
     auto *window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -62,13 +82,18 @@ int bareWindow() {
     }
     Bench::FrameTimer frames(window);
     frames.settle();
+    waitForStartReading();
     std::printf("%ld\n", Bench::residentKiB());
     return 0;
 }
 
-long bareWindowKiB() {
+long bareWindowKiB(bool rectangle) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")});
+    QStringList arguments{QStringLiteral("--bare")};
+    if (rectangle) {
+        arguments << QStringLiteral("rectangle");
+    }
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
         return -1;
     }
@@ -176,6 +201,7 @@ int progressSession(bool quick) {
         return 1;
     }
     Bench::FrameTimer frames(window);
+    waitForStartReading();
     const Reading atStart = settledReading(session, frames);
     c->setDifficulty(2);
 
@@ -249,11 +275,12 @@ int progressSessionChild(bool quick) {
 } // namespace
 
 int main(int argc, char **argv) {
+    sinceStart().start();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     // A QApplication, as the program has one (its chart draws with Graphics View).
     QApplication application(argc, argv);
     if (hasArgument(argc, argv, "--bare")) {
-        return bareWindow();
+        return bareWindow(hasArgument(argc, argv, "rectangle"));
     }
     const bool quick = Bench::quick(argc, argv);
     if (hasArgument(argc, argv, "--progress")) {
@@ -274,15 +301,19 @@ int main(int argc, char **argv) {
     }
     Bench::FrameTimer frames(window);
     frames.settle();
+    waitForStartReading();
     const long atStart = Bench::residentKiB();
-    const long bare = bareWindowKiB();
+    const long bare = bareWindowKiB(false);
+    const long rectangle = bareWindowKiB(true);
     const double ratio = bare > 0 ? double(atStart) / bare : 0.0;
-    std::printf("bench/memory: resident memory right after start, %d cores\n",
+    std::printf("bench/memory: resident memory 3 s after start, %d cores\n",
                 QThread::idealThreadCount());
     std::printf("  pelomar %ld KiB, a bare Material window %ld KiB (%.2fx; goal <= %.2fx the "
                 "bare window): %s\n",
                 atStart, bare, ratio, kStartRatioGoal,
                 bare > 0 && ratio <= kStartRatioGoal ? "goal met" : "goal MISSED");
+    std::printf("  the bare window with one rectangle %ld KiB (%.2fx the bare window)\n", rectangle,
+                bare > 0 ? double(rectangle) / bare : 0.0);
     c->setDifficulty(2);
 
     std::printf("bench/memory: resident memory by solved Hard tasks\n");
