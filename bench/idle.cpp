@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the real window costs while the learner only looks at it: the process's processor
 // time (all threads) over 30 s of wall time after 5 s of rest, as a share of one core, and
-// the frames rendered meanwhile, in three states reached as a learner reaches them: an open
-// task; a solved task (every step answered by its key, the stars fallen, the button "new"
-// asked to pulse by the window's own timer); the Progress page opened by its corner button.
-// Meant for software rendering (QT_QUICK_BACKEND unset, llvmpipe under Xvfb), where every
-// frame redraws the whole window.
+// the frames rendered meanwhile, in the states a learner brings it to: an open task (once its
+// hint bubble has spun in, whose cost is shown apart); a solved task (every step answered by
+// its key, the stars fallen, the button "new" asked to pulse by the window's own timer); the
+// Progress page opened by its corner button; a new task whose next line is to be written, the
+// field with the focus. Meant for software rendering (QT_QUICK_BACKEND unset, llvmpipe under
+// Xvfb), where every frame redraws the whole window.
 //   bench_idle [--quick]      (--quick: 1 s of rest, 3 s measured; the figures are shown only)
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
@@ -84,27 +85,37 @@ private:
 };
 
 struct Reading {
-    double percent = 0;
+    double restSeconds = 0; // processor time during the rest
+    long restFrames = 0;
+    double percent = 0; // of one core over the measured span
     long frames = 0;
 };
 
 // Rest, then the share of one core and the frames over the measured span.
 Reading measure(const FrameCounter &counter, int restMs, int measureMs) {
+    Reading reading;
+    long framesBefore = counter.frames();
+    double cpuBefore = processSeconds();
     runEvents(restMs);
-    const long framesBefore = counter.frames();
-    const double cpuBefore = processSeconds();
+    reading.restSeconds = processSeconds() - cpuBefore;
+    reading.restFrames = counter.frames() - framesBefore;
+    framesBefore = counter.frames();
+    cpuBefore = processSeconds();
     QElapsedTimer wall;
     wall.start();
     runEvents(measureMs);
     const double cpu = processSeconds() - cpuBefore;
-    const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    return {100.0 * cpu / wallSeconds, counter.frames() - framesBefore};
+    reading.percent = 100.0 * cpu / (wall.nsecsElapsed() / 1e9);
+    reading.frames = counter.frames() - framesBefore;
+    return reading;
 }
 
 void report(const char *state, const Reading &reading, int measureMs) {
-    std::printf("  %-42s %6.2f %% of one core (goal < %.0f %%), %5ld frames in %d s: %s\n", state,
-                reading.percent, kGoalPercent, reading.frames, measureMs / 1000,
-                reading.percent < kGoalPercent ? "goal met" : "goal MISSED");
+    std::printf("  %-40s %6.2f %% of one core (goal < %.0f %%), %5ld frames in %d s: %s"
+                "  (during the rest %.2f s, %ld frames)\n",
+                state, reading.percent, kGoalPercent, reading.frames, measureMs / 1000,
+                reading.percent < kGoalPercent ? "goal met" : "goal MISSED", reading.restSeconds,
+                reading.restFrames);
     std::fflush(stdout);
 }
 
@@ -140,6 +151,31 @@ bool solveByClicks(QQuickWindow *window, Controller *c) {
     }
     return true;
 }
+
+// Seven seconds after a step is shown its hint bubble spins in: a move on screen, once per
+// step, printed with its cost apart; a rest is counted from when it is in place.
+bool waitForHintBubble(QQuickWindow *window, const Controller *c, const FrameCounter &counter,
+                       Bench::FrameTimer &frames) {
+    const long framesBefore = counter.frames();
+    const double cpuBefore = processSeconds();
+    QQuickItem *row = TestUi::stepRow(window, ControllerTestAccess::stepCount(c) - 1);
+    QQuickItem *bubble =
+        row ? row->findChild<QQuickItem *>(QStringLiteral("questionButton")) : nullptr;
+    if (!bubble) {
+        stopped("no hint bubble on the newest step");
+        return false;
+    }
+    if (!QTest::qWaitFor([bubble] { return bubble->isVisible(); }, 15000)) {
+        stopped("the hint bubble did not come");
+        return false;
+    }
+    frames.settle(500, 5000);
+    std::printf("  the hint bubble spinning in, once per step: %.2f s of processor time, %ld "
+                "frames (from the step shown to the bubble in place)\n",
+                processSeconds() - cpuBefore, counter.frames() - framesBefore);
+    std::fflush(stdout);
+    return true;
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -172,11 +208,12 @@ int main(int argc, char **argv) {
                 qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
                     ? "(unset)"
                     : qgetenv("QT_QUICK_BACKEND").constData());
+    std::fflush(stdout);
+    if (!waitForHintBubble(window, c, counter, frames))
+        return 1;
     std::printf("  after %d s of rest, over %d s:\n", restMs / 1000, measureMs / 1000);
     std::fflush(stdout);
-    // The hint bubble spins in seven seconds after the step is shown: in the full run it does
-    // so within the measured span, as it does before a learner who only looks.
-    report("open task", measure(counter, restMs, measureMs), measureMs);
+    report("open task (its hint bubble shown)", measure(counter, restMs, measureMs), measureMs);
 
     // The solving answer starts the stars; seven seconds after the last step is shown the
     // window's timer asks the button "new" to pulse.
@@ -199,5 +236,23 @@ int main(int argc, char **argv) {
     if (!QTest::qWaitFor([page] { return page->property("opened").toBool(); }, 10000))
         return stopped("the Progress page did not open");
     report("Progress page open", measure(counter, restMs, measureMs), measureMs);
+
+    // Writing the next line of a new task, the field with the keyboard focus.
+    QTest::keyClick(window, Qt::Key_Escape);
+    if (!QTest::qWaitFor([page] { return !page->property("visible").toBool(); }, 10000))
+        return stopped("the Progress page did not close");
+    QQuickItem *newButton = TestUi::findItem(window, QStringLiteral("newButton"));
+    QQuickItem *answerWay = TestUi::findItem(window, QStringLiteral("answerWaySwitch"));
+    if (!newButton || !answerWay)
+        return stopped("no button \"new\" or switch to writing");
+    TestUi::clickItem(newButton);
+    TestUi::clickItem(answerWay);
+    QQuickItem *field = TestUi::findItem(window, QStringLiteral("writeField"));
+    if (!c->writing() || !field ||
+        !QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+        return stopped("no field to write the next line in");
+    if (!waitForHintBubble(window, c, counter, frames))
+        return 1;
+    report("writing the next line", measure(counter, restMs, measureMs), measureMs);
     return 0;
 }
