@@ -11,13 +11,28 @@ Rectangle {
 
     // Off while a dialog is open, so that its keys do not reach the bar.
     property bool keysEnabled: true
-    // The button "new" pulses from the moment this is set until it is clicked (or N pressed).
+    // The button "new" asks to be pressed from the moment this is set until it is clicked (or N
+    // pressed, or another task is started): it pulses a few times, then stays a little larger
+    // with a ring. A pulse that never ends would redraw the whole window every frame for as long
+    // as the learner looks at the solved task.
     property bool pulsing: false
+    readonly property real heldScale: 1.06
+    // Rounds of the pulse so far.
+    property real pulsePhase: 0
 
     function startNewTask() {
         pulsing = false
         Controller.startANewTask()
     }
+
+    onPulsingChanged: {
+        scaleAnimation.stop()
+        pulsePhase = 0
+        if (pulsing)
+            scaleAnimation.start()
+    }
+    readonly property bool taskSolved: Controller.solved
+    onTaskSolvedChanged: if (!taskSolved) pulsing = false
 
     Shortcut {
         sequence: "N"
@@ -90,21 +105,27 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: caption
             background: Rectangle {
+                objectName: "newDisc"
                 radius: height / 2
                 color: "lawngreen"
+                border.color: "#1b6e1b"
+                border.width: bottomRect.pulsing ? 3 : 0
             }
             onClicked: bottomRect.startNewTask()
 
-            PropertyAnimation {
+            // Three rounds larger and smaller, each 800 ms, then a quarter round out to the
+            // held size, which stays.
+            scale: !bottomRect.pulsing ? 1
+                   : 1 + (bottomRect.pulsePhase < 3 ? 0.1 : bottomRect.heldScale - 1)
+                         * Math.sin(2 * Math.PI * bottomRect.pulsePhase)
+            NumberAnimation {
                 id: scaleAnimation
                 objectName: "scaleAnimation"
-                target: newButton
-                property: "scale"
-                from: 0.9
-                to: 1.1
-                duration: 800
-                loops: Animation.Infinite
-                running: bottomRect.pulsing
+                target: bottomRect
+                property: "pulsePhase"
+                from: 0
+                to: 3.25
+                duration: 3.25 * 800
             }
         }
 

@@ -2,7 +2,9 @@
 import QtQuick 2.9
 import QtQuick.Window 2.2
 
-// The celebration: gold stars that fall over the window while contentVisible is on.
+// The celebration: gold stars that fall over the window while contentVisible is on. A star
+// that has fallen below the window stops and is hidden, so nothing of them runs once they
+// are all down.
 Repeater {
     id: solvedRepeater
     objectName: "solvedRepeater"
@@ -12,25 +14,30 @@ Repeater {
     property real areaHeight: 0
     // The stars are made when the first celebration starts and are only hidden after it.
     property bool made: false
-    onContentVisibleChanged: if (contentVisible) made = true
+    onContentVisibleChanged: {
+        if (!contentVisible)
+            return
+        made = true
+        // Every star falls again: shown, each starts from a new place.
+        for (var i = 0; i < count; ++i)
+            itemAt(i).fallen = false
+    }
     model: made ? 250 : 0
 
     delegate: Canvas {
         id: rootCanvas
 
         // The canvas's image has a pixel per device pixel; below one device pixel per
-
         // logical one the painter does not scale down by itself.
-
         readonly property real pixelRatio: Screen.devicePixelRatio
-
         readonly property real paintScale: Math.min(1, pixelRatio)
-
         onPixelRatioChanged: requestPaint()
         width: 20
         height: 28
         z: 1
-        visible: solvedRepeater.contentVisible
+        // Below the window: out of sight until the next celebration.
+        property bool fallen: false
+        visible: solvedRepeater.contentVisible && !fallen
 
         property real startY: 0
         property real xSpeed: 0
@@ -71,6 +78,8 @@ Repeater {
         onVisibleChanged: {
             if (visible)
                 startFalling()
+            else
+                parallelAnimationSolved.stop()
         }
         // Made while the celebration is on: shown from the start.
         Component.onCompleted: {
@@ -79,6 +88,10 @@ Repeater {
         }
 
         onYChanged: {
+            if (y > solvedRepeater.areaHeight) {
+                fallen = true
+                return
+            }
             xSpeed = xSpeed + Math.random() * 0.8 - 0.4
             x = x + xSpeed
         }

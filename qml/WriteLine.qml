@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick 2.9
 import QtQuick.Controls 2.4
+import QtQuick.Controls.Material 2.4
 import Pelomar 1.0
 
 // Writing the next line: a preview of the typed line drawn as a formula, the field, the signs
@@ -82,6 +83,52 @@ Column {
         Keys.onReturnPressed: Controller.writeLine(text)
         Keys.onEnterPressed: Controller.writeLine(text)
         Keys.onEscapePressed: focus = false
+
+        // The style's cursor, but it blinks only for a while after the field takes the focus
+        // or the cursor moves, then stays lit, as desktops do: a cursor that blinks on and on
+        // redraws the whole window twice a second while the learner thinks.
+        cursorDelegate: Rectangle {
+            id: cursor
+            objectName: "writeCursor"
+            color: field.Material.accentColor
+            width: 2
+            visible: field.activeFocus && !field.readOnly && field.selectionStart === field.selectionEnd
+            // Half periods still to blink; even ones show the cursor.
+            property int blinksLeft: 0
+            readonly property bool blinking: blinkTimer.running
+
+            function wake() {
+                opacity = 1
+                blinksLeft = 20
+                if (field.activeFocus && !field.readOnly && blinkTimer.interval > 0)
+                    blinkTimer.restart()
+                else
+                    blinkTimer.stop()
+            }
+            Component.onCompleted: wake()
+
+            Connections {
+                target: field
+                function onCursorPositionChanged() {
+                    cursor.wake()
+                }
+                function onActiveFocusChanged() {
+                    cursor.wake()
+                }
+            }
+
+            Timer {
+                id: blinkTimer
+                interval: Qt.styleHints.cursorFlashTime / 2
+                repeat: true
+                onTriggered: {
+                    cursor.blinksLeft -= 1
+                    cursor.opacity = cursor.blinksLeft % 2 === 0 ? 1 : 0
+                    if (cursor.blinksLeft <= 0)
+                        stop()
+                }
+            }
+        }
     }
 
     Label {

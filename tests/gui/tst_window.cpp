@@ -61,6 +61,7 @@ private slots:
     void candidatesShowAndHide_data();
     void candidatesShowAndHide();
     void hintButtonAfterTimer();
+    void newButtonPulsesWhenSolved_data();
     void newButtonPulsesWhenSolved();
     void hintButtonPressLeavesItInPlace();
     void mistakeExplanationDialog();
@@ -485,7 +486,14 @@ void tst_Window::hintButtonAfterTimer() {
     QCOMPARE(m_controller->triedSteps(), tried);
 }
 
+void tst_Window::newButtonPulsesWhenSolved_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("key N") << true;
+}
+
 void tst_Window::newButtonPulsesWhenSolved() {
+    QFETCH(bool, byKey);
     // A solved equation: the last step is shown and the answer buttons are gone.
     CHECKED(startTaskSolvedInOneStep());
     Access::answerCorrectly(m_controller);
@@ -495,21 +503,55 @@ void tst_Window::newButtonPulsesWhenSolved() {
     QObject *animation = m_window->findChild<QObject *>(QStringLiteral("scaleAnimation"));
     QVERIFY(animation);
     QCOMPARE(animation->property("running").toBool(), false);
+    QQuickItem *newButton = item(QStringLiteral("newButton"));
+    QQuickItem *disc = item(QStringLiteral("newDisc"));
+    QVERIFY(newButton && disc);
+    QCOMPARE(newButton->scale(), 1.0);
+    QCOMPARE(evaluate(disc, QStringLiteral("border.width")).toReal(), 0.0);
     QQuickItem *lastRow = row(1);
     lastRow->findChild<QObject *>(QStringLiteral("hintTimer"))->setProperty("interval", 1);
     QTRY_VERIFY(animation->property("running").toBool());
     QVERIFY(!lastRow->findChild<QQuickItem *>(QStringLiteral("questionButton"))->isVisible());
-    QQuickItem *newButton = item(QStringLiteral("newButton"));
-    QTRY_VERIFY(newButton->scale() > 1.0);
-    QTRY_VERIFY(newButton->scale() < 1.0);
-    QVERIFY(newButton->scale() >= 0.9);
+    // It grows and shrinks, within a tenth of its size.
+    qreal largest = 1;
+    qreal smallest = 1;
+    QElapsedTimer pulse;
+    pulse.start();
+    bool pictured = false;
+    while (animation->property("running").toBool() && pulse.elapsed() < 10000) {
+        largest = qMax(largest, newButton->scale());
+        smallest = qMin(smallest, newButton->scale());
+        if (!pictured && newButton->scale() > 1.07)
+            pictured = TestUi::saveScreenshot(m_window, screenshotPath("new-pulse.png"));
+        QTest::qWait(10);
+    }
+    QVERIFY(largest > 1.05 && largest <= 1.1 + 1e-9);
+    QVERIFY(smallest < 0.95 && smallest >= 0.9 - 1e-9);
 
-    // "new" stops it and brings the next task.
+    // After its rounds it holds still, larger and ringed, and nothing is drawn any more.
+    QVERIFY2(!animation->property("running").toBool(), "the pulse never ends");
+    const qreal held = newButton->scale();
+    QVERIFY(held > 1.03 && held < 1.1);
+    QVERIFY(evaluate(disc, QStringLiteral("border.width")).toReal() >= 2);
+    settle(); // the frame that shows the held size
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    QTest::qWait(1000);
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(newButton->scale(), held);
+    QVERIFY(!animation->property("running").toBool());
+    QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("new-held.png")));
+
+    // "new" clears it and brings the next task.
     QSignalSpy newTask(m_controller->stepModel(), &QAbstractItemModel::modelReset);
-    TestUi::clickItem(newButton);
-    QCOMPARE(animation->property("running").toBool(), false);
+    if (byKey)
+        QTest::keyClick(m_window, Qt::Key_N);
+    else
+        TestUi::clickItem(newButton);
     QCOMPARE(newTask.count(), 1);
     QCOMPARE(m_controller->stepModel()->count(), 1);
+    QCOMPARE(animation->property("running").toBool(), false);
+    QCOMPARE(newButton->scale(), 1.0);
+    QCOMPARE(evaluate(disc, QStringLiteral("border.width")).toReal(), 0.0);
 }
 
 void tst_Window::hintButtonPressLeavesItInPlace() {
@@ -805,7 +847,7 @@ void tst_Window::celebrationStarsFall() {
     QVERIFY(solved->property("contentVisible").toBool());
     const QList<QQuickItem *> stars = findStars();
     QCOMPARE(stars.size(), 250);
-    QList<qreal> firstStart;
+    QList<qreal> previousStart;
     // Each falls from a place above the window (the click's events may have moved it a
     // frame's way since).
     for (QQuickItem *star : stars) {
@@ -815,7 +857,7 @@ void tst_Window::celebrationStarsFall() {
         QVERIFY(startY >= -1.5 * 800.0);
         QVERIFY(star->y() >= startY);
         QVERIFY(star->x() >= -50.0 && star->x() <= 550.0);
-        firstStart.append(startY);
+        previousStart.append(startY);
     }
     QTest::qWait(1200);
     int inSight = 0;
@@ -827,23 +869,69 @@ void tst_Window::celebrationStarsFall() {
     QVERIFY(inSight > 50);
     QVERIFY(TestUi::saveScreenshot(m_window, screenshotPath("celebration.png")));
 
-    // The next task hides them; the next solved one makes them fall from new places above
-    // the window.
+    // The next task hides them, and those still falling stop; the next solved one makes them
+    // fall from new places above the window.
+    auto falling = [](QQuickItem *star) {
+        const QList<QObject *> children = star->children();
+        for (QObject *child : children) {
+            if (child->inherits("QQuickParallelAnimation"))
+                return child->property("running").toBool();
+        }
+        return true; // no fall of its own: reported as one that never stops
+    };
     QTRY_VERIFY(!Access::waiting(m_controller));
     CHECKED(startTaskSolvedInOneStep());
     QVERIFY(!solved->property("contentVisible").toBool());
-    QVERIFY(!stars.first()->isVisible());
-    TestUi::clickItem(button(Access::correctButton(m_controller)));
-    QVERIFY(solved->property("contentVisible").toBool());
-    int moved = 0;
-    for (int i = 0; i < stars.size(); ++i) {
-        const qreal startY = stars.at(i)->property("startY").toReal();
-        if (!qFuzzyCompare(startY, firstStart.at(i)))
-            ++moved;
-        QVERIFY(startY <= 0.0);
-        QVERIFY(stars.at(i)->y() >= startY);
+    for (QQuickItem *star : stars) {
+        QVERIFY(!star->isVisible());
+        QVERIFY(!falling(star));
     }
-    QVERIFY(moved > 240);
+    // Twice more: each time they all fall again, and once below the window each is hidden
+    // and still, and nothing of them is drawn or starts again by itself.
+    for (int celebration = 2; celebration <= 3; ++celebration) {
+        if (celebration > 2) {
+            QTRY_VERIFY(!Access::waiting(m_controller));
+            CHECKED(startTaskSolvedInOneStep());
+        }
+        TestUi::clickItem(button(Access::correctButton(m_controller)));
+        QVERIFY(solved->property("contentVisible").toBool());
+        int moved = 0;
+        for (int i = 0; i < stars.size(); ++i) {
+            const qreal startY = stars.at(i)->property("startY").toReal();
+            if (!qFuzzyCompare(startY, previousStart.at(i)))
+                ++moved;
+            previousStart[i] = startY;
+            QVERIFY(startY <= 0.0);
+            QVERIFY(stars.at(i)->y() >= startY);
+            QVERIFY(stars.at(i)->isVisible());
+            QVERIFY(falling(stars.at(i)));
+        }
+        QVERIFY2(moved > 240, qPrintable(QString::number(moved)));
+        const auto allDown = [&stars, &falling] {
+            for (QQuickItem *star : stars) {
+                if (star->isVisible() || falling(star))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allDown(), 6000);
+        // The solved task stays; only the stars have gone.
+        QVERIFY(solved->property("contentVisible").toBool());
+        QList<qreal> downAt;
+        for (QQuickItem *star : stars) {
+            QVERIFY(star->y() > m_window->height());
+            downAt.append(star->y());
+        }
+        // The next step is shown meanwhile; once it is drawn the window rests.
+        QTRY_VERIFY(!Access::waiting(m_controller));
+        settle();
+        QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+        QTest::qWait(500);
+        QCOMPARE(frames.count(), 0);
+        QVERIFY(allDown());
+        for (int i = 0; i < stars.size(); ++i)
+            QCOMPARE(stars.at(i)->y(), downAt.at(i));
+    }
 }
 
 void tst_Window::keyboard() {

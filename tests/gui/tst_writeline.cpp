@@ -13,10 +13,12 @@
 #include "play/Controller.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +49,7 @@ private slots:
     void correctMistakeAndUnreadable_data();
     void correctMistakeAndUnreadable();
     void keysGoToTheField();
+    void cursorBlinksAWhileThenStaysLit();
     void symbolButtonsType();
     void progressShowsTheWrittenSteps();
 
@@ -224,6 +227,49 @@ void tst_WriteLine::keysGoToTheField() {
     TestUi::settle(m_window);
     QTest::keyClick(m_window, Qt::Key_A);
     QCOMPARE(m_controller->triedSteps(), 1);
+}
+
+void tst_WriteLine::cursorBlinksAWhileThenStaysLit() {
+    // A quick blink, so that its while is short: the desktop's setting, which the field reads.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int flashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(100);
+    struct Restore {
+        QStyleHints *hints;
+        int flashTime;
+        ~Restore() { hints->setCursorFlashTime(flashTime); }
+    } restore{hints, flashTime};
+
+    m_controller->setWriting(true);
+    QQuickItem *field = item(QStringLiteral("writeField"));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QQuickItem *cursor = item(QStringLiteral("writeCursor"));
+    QVERIFY(cursor);
+    QVERIFY(cursor->isVisible());
+    QVERIFY(cursor->property("blinking").toBool());
+    QTRY_COMPARE(cursor->opacity(), 0.0);
+    QTRY_COMPARE(cursor->opacity(), 1.0);
+    // Then it stays lit, and the window rests.
+    QTRY_VERIFY_WITH_TIMEOUT(!cursor->property("blinking").toBool(), 5000);
+    QCOMPARE(cursor->opacity(), 1.0);
+    QVERIFY(cursor->isVisible());
+    TestUi::settle(m_window);
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    QTest::qWait(500);
+    QCOMPARE(frames.count(), 0);
+
+    // A key moves the cursor, which blinks again; so does the focus taken anew.
+    QTest::keyClick(m_window, 'x');
+    QVERIFY(cursor->property("blinking").toBool());
+    QCOMPARE(cursor->opacity(), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!cursor->property("blinking").toBool(), 5000);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(!field->hasActiveFocus());
+    QVERIFY(!cursor->isVisible());
+    QVERIFY(!cursor->property("blinking").toBool());
+    QMetaObject::invokeMethod(item(QStringLiteral("writeLine")), "focusField");
+    QVERIFY(field->hasActiveFocus());
+    QVERIFY(cursor->property("blinking").toBool());
 }
 
 void tst_WriteLine::symbolButtonsType() {
