@@ -5,8 +5,9 @@
 // hint bubble has spun in, whose cost is shown apart); a solved task (every step answered by
 // its key, the stars fallen, the button "new" asked to pulse by the window's own timer); the
 // Progress page opened by its corner button; a new task whose next line is to be written, the
-// field with the focus. Meant for software rendering (QT_QUICK_BACKEND unset, llvmpipe under
-// Xvfb), where every frame redraws the whole window.
+// field with the focus. The open and the solved task are also measured from the learner's
+// last action, their 30 s taking in the bubble's spin and the pulse. Meant for software rendering
+// (QT_QUICK_BACKEND unset, llvmpipe under Xvfb), where every frame redraws the whole window.
 //   bench_idle [--quick]      (--quick: 1 s of rest, 3 s measured; the figures are shown only)
 #include "BenchSupport.h"
 #include "ControllerTestAccess.h"
@@ -209,9 +210,22 @@ int main(int argc, char **argv) {
                     ? "(unset)"
                     : qgetenv("QT_QUICK_BACKEND").constData());
     std::fflush(stdout);
+    // Counted from the learner's last action, the rest takes in what the window does by itself
+    // a while later (the hint bubble's spin seven seconds after a step, the pulse of "new"
+    // seven seconds after the solving answer); counted from when that has ended, it does not.
+    std::printf("  after %d s of rest from the learner's last action, over %d s:\n", restMs / 1000,
+                measureMs / 1000);
+    std::fflush(stdout);
+    report("open task, from the step shown", measure(counter, restMs, measureMs), measureMs);
+    if (!solveByClicks(window, c))
+        return 1;
+    report("solved task, from the solving answer", measure(counter, restMs, measureMs), measureMs);
+    c->startANewTask();
+    frames.settle();
     if (!waitForHintBubble(window, c, counter, frames))
         return 1;
-    std::printf("  after %d s of rest, over %d s:\n", restMs / 1000, measureMs / 1000);
+    std::printf("  after %d s of rest from when the window's own moves ended, over %d s:\n",
+                restMs / 1000, measureMs / 1000);
     std::fflush(stdout);
     report("open task (its hint bubble shown)", measure(counter, restMs, measureMs), measureMs);
 

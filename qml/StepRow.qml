@@ -87,6 +87,8 @@ Item {
         }
     }
 
+    // Short: with software OpenGL every frame of the spin redraws the whole window, and the
+    // spin comes to a learner who rests on the task.
     ParallelAnimation {
         id: parallelAnimation
         RotationAnimation {
@@ -96,7 +98,7 @@ Item {
             from: 180
             to: 360
             direction: RotationAnimation.Clockwise
-            duration: 800
+            duration: 400
             easing.type: Easing.OutBack
             easing.overshoot: 1
         }
@@ -105,7 +107,7 @@ Item {
             property: "scale"
             from: 0
             to: 1
-            duration: 800
+            duration: 400
             easing.type: Easing.OutBack
             easing.overshoot: 1
         }

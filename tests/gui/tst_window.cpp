@@ -517,6 +517,9 @@ void tst_Window::newButtonPulsesWhenSolved() {
     qreal smallest = 1;
     QElapsedTimer pulse;
     pulse.start();
+    // Each frame redraws the whole window; the pulse is stepped at a low rate (about 40
+    // frames), where drawn at the display's rate it took over 150.
+    QSignalSpy pulseFrames(m_window, &QQuickWindow::frameSwapped);
     bool pictured = false;
     while (animation->property("running").toBool() && pulse.elapsed() < 10000) {
         largest = qMax(largest, newButton->scale());
@@ -527,6 +530,7 @@ void tst_Window::newButtonPulsesWhenSolved() {
     }
     QVERIFY(largest > 1.05 && largest <= 1.1 + 1e-9);
     QVERIFY(smallest < 0.95 && smallest >= 0.9 - 1e-9);
+    QVERIFY2(pulseFrames.count() <= 60, qPrintable(QString::number(pulseFrames.count())));
 
     // After its rounds it holds still, larger and ringed, and nothing is drawn any more.
     QVERIFY2(!animation->property("running").toBool(), "the pulse never ends");
