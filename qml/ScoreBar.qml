@@ -118,21 +118,22 @@ Rectangle {
             scale: !bottomRect.pulsing ? 1
                    : 1 + (bottomRect.pulsePhase < 3 ? 0.1 : bottomRect.heldScale - 1)
                          * Math.sin(2 * Math.PI * bottomRect.pulsePhase)
-            // Stepped twelve times a round (15 frames a second), not at the display's rate:
-            // with software OpenGL each frame redraws the whole window for about 10 ms of
+            // Stepped ten times a round (12.5 frames a second), not at the display's rate:
+            // with software OpenGL each frame redraws the whole window for about 12 ms of
             // processor time, and the pulse drawn at 60 frames a second cost 2 s of it.
             Timer {
                 id: scaleAnimation
                 objectName: "scaleAnimation"
-                readonly property int stepsPerRound: 12
-                readonly property int lastStep: 3.25 * stepsPerRound
+                readonly property int stepsPerRound: 10
+                readonly property real rounds: 3.25
+                readonly property int lastStep: Math.ceil(rounds * stepsPerRound)
                 property int step: 0
                 interval: 800 / stepsPerRound
                 repeat: true
                 onRunningChanged: if (running) step = 0
                 onTriggered: {
                     step = Math.min(lastStep, step + 1)
-                    bottomRect.pulsePhase = step / stepsPerRound
+                    bottomRect.pulsePhase = Math.min(rounds, step / stepsPerRound)
                     if (step === lastStep)
                         stop()
                 }
