@@ -16,9 +16,6 @@ public:
     GraphicsWarmUp(const GraphicsWarmUp &) = delete;
     GraphicsWarmUp &operator=(const GraphicsWarmUp &) = delete;
 
-    // False where nothing was started (no OpenGL, or no application object yet).
-    bool started() const { return m_thread.joinable(); }
-
 private:
     std::thread m_thread;
 };
